@@ -2,7 +2,7 @@
 
 #                highlight light     body      shade     outline
 set(red_palette  "#FFD3CC" "#F67A74" "#E5484D" "#B32A3A" "#3D0C18")
-set(blue_palette "#CFE2FF" "#6396F5" "#3069DE" "#2048AB" "#0A1640")
+set(blue_palette "#D6E7FF" "#74A6FA" "#3D7BEE" "#2456C8" "#0A1640")
 
 function(derive_blue red_name blue_name)
   read_drawing(${red_name} drawing)
