@@ -34,13 +34,24 @@ class Bitboard {
     return Bitboard(square.onBoard() ? std::uint64_t{1} << square.index() : 0);
   }
   static constexpr Bitboard ofRow(int row) { return Bitboard(std::uint64_t{0xFF} << row * kBoardSize); }
+  static constexpr Bitboard ofCol(int col) { return Bitboard(std::uint64_t{0x0101010101010101} << col); }
 
   constexpr std::uint64_t bits() const { return bits_; }
   constexpr bool any() const { return bits_ != 0; }
   constexpr bool empty() const { return bits_ == 0; }
   constexpr bool test(Square square) const { return (*this & of(square)).any(); }
   constexpr bool test(int row, int col) const { return test(Square{row, col}); }
-  constexpr int count() const { return std::popcount(bits_); }
+
+  // Sums pairs of bits, then nibbles, then bytes: std::popcount is a library call on baseline x86-64.
+  constexpr int count() const {
+    const std::uint64_t pairs = bits_ - (bits_ >> 1 & 0x5555555555555555);
+    const std::uint64_t nibbles = (pairs & 0x3333333333333333) + (pairs >> 2 & 0x3333333333333333);
+    const std::uint64_t bytes = (nibbles + (nibbles >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>(bytes * 0x0101010101010101 >> 56);
+  }
+
+  // Adds `step` to the index of every square; those that leave the board at the top or bottom are lost.
+  constexpr Bitboard shifted(int step) const { return Bitboard(step < 0 ? bits_ >> -step : bits_ << step); }
 
   constexpr void set(Square square) { *this |= of(square); }
 

@@ -36,7 +36,6 @@ constexpr Outlook outlookFrom(Square from) {
       .orthogonals = {line(from, {1, 0}), line(from, {0, 1})},
       .hops = leaps(from, {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}}),
       .neighbours = leaps(from, {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}),
-      .pawnCaptures = {leaps(from, {{-1, -1}, {-1, 1}}), leaps(from, {{1, -1}, {1, 1}})},
   };
 }
 

@@ -17,6 +17,16 @@ constexpr int rowFromHome(Color color, int rows) {
   return color == Color::WHITE ? kBoardSize - 1 - rows : rows;
 }
 
+// The squares one row further forward, as `color` sees it.
+constexpr Bitboard ahead(Color color, Bitboard squares) {
+  return squares.shifted(forwardOf(color) * kBoardSize);
+}
+
+// The same, and one column aside: `side` is -1 towards file A and 1 towards file H.
+constexpr Bitboard diagonallyAhead(Color color, Bitboard squares, int side) {
+  return (ahead(color, squares) - Bitboard::ofCol(side < 0 ? 0 : kBoardSize - 1)).shifted(side);
+}
+
 // A rank, file or diagonal through a square, as its squares of lower and of higher index.
 struct Line {
   Bitboard lower;
@@ -36,10 +46,9 @@ struct Line {
 // What a piece on one square sees of an empty board.
 struct Outlook {
   std::array<Line, 2> diagonals;
-  std::array<Line, 2> orthogonals;
+  std::array<Line, 2> orthogonals;  // the file, then the rank
   Bitboard hops;
   Bitboard neighbours;
-  std::array<Bitboard, kColors.size()> pawnCaptures;
 };
 
 extern const std::array<Outlook, kBoardSize * kBoardSize> kOutlooks;
@@ -51,6 +60,8 @@ requires(gait == Gait::DIAGONAL ||
   return gait == Gait::DIAGONAL ? outlook.diagonals : outlook.orthogonals;
 }
 
+inline const Line& rankThrough(Square square) { return kOutlooks[square.index()].orthogonals.back(); }
+
 // The squares on which a piece of `color` on `from` could capture by this gait, whatever stands on them.
 template <Gait gait>
 inline Bitboard strikes(Color color, Square from, Bitboard occupied) {
@@ -59,16 +70,12 @@ inline Bitboard strikes(Color color, Square from, Bitboard occupied) {
   } else if constexpr (gait == Gait::KING) {
     return kOutlooks[from.index()].neighbours;
   } else if constexpr (gait == Gait::PAWN) {
-    return kOutlooks[from.index()].pawnCaptures[static_cast<int>(color)];
+    return diagonallyAhead(color, Bitboard::of(from), -1) | diagonallyAhead(color, Bitboard::of(from), 1);
   } else {
     const auto& [first, second] = linesThrough<gait>(from);
+    if (occupied.empty()) return first.squares() | second.squares();
     return first.slide(occupied) | second.slide(occupied);
   }
-}
-
-// The squares one row further forward, as `color` sees it.
-constexpr Bitboard ahead(Color color, Bitboard squares) {
-  return Bitboard(color == Color::WHITE ? squares.bits() >> kBoardSize : squares.bits() << kBoardSize);
 }
 
 }  // namespace qelvar::rules

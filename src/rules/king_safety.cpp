@@ -6,10 +6,14 @@ namespace qelvar::rules {
 namespace {
 
 // Every gait is mutual: a king is attacked by those enemies that it would strike if it moved as they do.
+// The look at an empty board is cheap, and mostly spares the real one.
 bool isAttacked(const Placement& placement, Color color, Square king, Bitboard enemies, Bitboard occupied) {
   Bitboard attackers;
-  forEachGait([&]<Gait gait> { attackers |= strikes<gait>(color, king, occupied) & placement.pieces(gait); });
-  return (attackers & enemies).any();
+  forEachGait([&]<Gait gait> {
+    const Bitboard aligned = strikes<gait>(color, king, {}) & placement.pieces(gait) & enemies;
+    if (aligned.any()) attackers |= strikes<gait>(color, king, occupied) & aligned;
+  });
+  return attackers.any();
 }
 
 // The king's nearest own pieces on each line where lifting them would uncover an enemy of this gait.

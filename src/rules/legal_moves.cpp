@@ -3,12 +3,12 @@
 namespace qelvar::rules {
 
 void listLegalMoves(const Position& position, Color color, std::vector<Move>& moves) {
-  const Placement& placement = position.placement;
+  const Bitboard occupied = position.placement.occupied();
   moves.clear();
-  forEachLegalTargets(position, color, [&](Square from, Bitboard targets) {
-    const bool isPawn = placement.pieces(Gait::PAWN).test(from);
-    for (const Square to : targets) {
-      const bool captures = isPawn ? to.col != from.col : placement.occupied().test(to);
+  forEachMoveSet(position, color, [&](const MoveSet& set) {
+    for (const Square to : set.targets) {
+      const Square from = set.originOf(to);
+      const bool captures = set.gait == Gait::PAWN ? to.col != from.col : occupied.test(to);
       moves.push_back({from, to, captures ? BitboardType::ATTACK : BitboardType::MOVE});
     }
   });
@@ -22,7 +22,7 @@ std::vector<Move> legalMoves(const Position& position, Color color) {
 
 Bitboard allLegalTargets(const Position& position, Color color) {
   Bitboard all;
-  forEachLegalTargets(position, color, [&](Square, Bitboard targets) { all |= targets; });
+  forEachMoveSet(position, color, [&](const MoveSet& set) { all |= set.targets; });
   return all;
 }
 

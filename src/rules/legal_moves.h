@@ -17,10 +17,19 @@ struct Move {
   friend constexpr bool operator==(Move, Move) = default;
 };
 
-// Calls `visit(from, targets)` for each gait of each piece of `color`. No move comes twice, since the gaits
-// of one piece never reach the same square.
+// The moves of one piece by one gait, or of many pawns by one and the same step.
+struct MoveSet {
+  Gait gait;
+  Bitboard targets;
+  Square from = kOffBoard;
+  int pawnStep = 0;
+
+  Square originOf(Square to) const { return pawnStep == 0 ? from : Square::fromIndex(to.index() - pawnStep); }
+};
+
+// Visits sets that together hold each legal move of `color` once.
 template <typename Visit>
-void forEachLegalTargets(const Position& position, Color color, Visit visit) {
+void forEachMoveSet(const Position& position, Color color, Visit visit) {
   const Placement& placement = position.placement;
   const Reach reach(position, color);
   const Bitboard kings = placement.pieces(Gait::KING);
@@ -29,9 +38,16 @@ void forEachLegalTargets(const Position& position, Color color, Visit visit) {
 
   forEachGait([&]<Gait gait> {
     const Bitboard movers = placement.pieces(color, gait);
-    for (const Square from : movers - doubtful) visit(from, reach.from<gait>(from) - kings);
+    if constexpr (gait == Gait::PAWN) {
+      reach.forEachPawnStep(movers - doubtful, [&](int step, Bitboard targets) {
+        visit({.gait = gait, .targets = targets - kings, .pawnStep = step});
+      });
+    } else {
+      for (const Square from : movers - doubtful) visit({gait, reach.from<gait>(from) - kings, from});
+    }
     for (const Square from : movers& doubtful) {
-      visit(from, legalTargets(placement, *placement.at(from), from, reach.from<gait>(from)));
+      const Bitboard targets = reach.from<gait>(from);
+      if (targets.any()) visit({gait, legalTargets(placement, *placement.at(from), from, targets), from});
     }
   });
 }

@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::array kPromotions{Piece::QUEEN, Piece::JET, Piece::TANK};
 
-Bitboard promotingPawns(const Placement& placement, Color color) {
-  return placement.pieces(color, Gait::PAWN) & Bitboard::ofRow(rowFromHome(color, kBoardSize - 2));
+Bitboard promotions(const MoveSet& set, Color color) {
+  return set.gait == Gait::PAWN ? set.targets & Bitboard::ofRow(rowFromHome(opposite(color), 0)) : Bitboard();
 }
 
 Position played(const Position& position, Square from, Square to) {
@@ -31,10 +31,11 @@ Position played(const Position& position, Square from, Square to) {
 }
 
 std::uint64_t countMoves(const Position& position, Color color) {
-  const Bitboard promoting = promotingPawns(position.placement, color);
   std::uint64_t count = 0;
-  forEachLegalTargets(position, color, [&](Square from, Bitboard targets) {
-    count += targets.count() * (promoting.test(from) ? kPromotions.size() : 1);
+  forEachMoveSet(position, color, [&](const MoveSet& set) {
+    count += set.targets.count();
+    if (const Bitboard more = promotions(set, color); more.any())
+      count += more.count() * (kPromotions.size() - 1);
   });
   return count;
 }
@@ -45,12 +46,11 @@ std::uint64_t perft(const Position& position, Color toMove, int depth) {
   if (depth <= 0) return 1;
   if (depth == 1) return countMoves(position, toMove);
 
-  const Bitboard promoting = promotingPawns(position.placement, toMove);
   std::uint64_t count = 0;
-  forEachLegalTargets(position, toMove, [&](Square from, Bitboard targets) {
-    for (const Square to : targets) {
-      Position next = played(position, from, to);
-      if (!promoting.test(from)) {
+  forEachMoveSet(position, toMove, [&](const MoveSet& set) {
+    for (const Square to : set.targets) {
+      Position next = played(position, set.originOf(to), to);
+      if (!promotions(set, toMove).test(to)) {
         count += perft(next, opposite(toMove), depth - 1);
         continue;
       }

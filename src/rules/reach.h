@@ -38,10 +38,28 @@ class Reach {
 
   template <Gait gait>
   Bitboard from(Square square) const {
-    const Bitboard struck = strikes<gait>(color_, square, occupied_);
-    if constexpr (gait == Gait::PAWN) return pushes(square) | (struck & ((occupied_ - own_) | enPassant_));
-    if constexpr (gait == Gait::KING) return (struck - own_) | castlings(square);
-    return struck - own_;
+    if constexpr (gait == Gait::PAWN) {
+      Bitboard all;
+      forEachPawnStep(Bitboard::of(square), [&](int, Bitboard targets) { all |= targets; });
+      return all;
+    }
+    const Bitboard targets = strikes<gait>(color_, square, occupied_) - own_;
+    return gait == Gait::KING ? targets | castlings(square) : targets;
+  }
+
+  // Moves many pawns at once. Calls `visit(step, targets)` for the push, the double step and the two
+  // captures, where a target's index is its pawn's plus `step`.
+  template <typename Visit>
+  void forEachPawnStep(Bitboard pawns, Visit visit) const {
+    const int forward = forwardOf(color_) * kBoardSize;
+    // Pawns double-step from their first two rows, so over the second or the third.
+    const Bitboard midway = Bitboard::ofRow(rowFromHome(color_, 1)) | Bitboard::ofRow(rowFromHome(color_, 2));
+    const Bitboard prey = (occupied_ - own_) | enPassant_;
+    const Bitboard pushed = ahead(color_, pawns) - occupied_;
+    visit(forward, pushed);
+    visit(2 * forward, ahead(color_, pushed & midway) - occupied_);
+    visit(forward - 1, diagonallyAhead(color_, pawns, -1) & prey);
+    visit(forward + 1, diagonallyAhead(color_, pawns, 1) & prey);
   }
 
   // The empty square, if any, on which this side's pawns may capture.
@@ -50,11 +68,12 @@ class Reach {
   // The king's landing squares. Unlike in chess, it may castle out of check and through it.
   Bitboard castlings(Square king) const {
     if (king.row != rowFromHome(color_, 0) || !position_.unmoved.test(king)) return {};
-    const Bitboard partners = strikes<Gait::ORTHOGONAL>(color_, king, occupied_) & position_.unmoved;
+    const Bitboard inSight = rankThrough(king).slide(occupied_) & position_.unmoved;
+    if ((inSight & position_.placement.pieces(color_, Gait::ORTHOGONAL)).empty()) return {};
     Bitboard landings;
     for (const int wing : {kShortWing, kLongWing}) {
       const Castling castling = castlingTowards(wing, king);
-      if (partners.test(castling.rookFrom) &&
+      if (inSight.test(castling.rookFrom) &&
           position_.placement.at(castling.rookFrom) == PieceCode{color_, Piece::ROOK}) {
         landings.set(castling.kingTo);
       }
@@ -63,12 +82,6 @@ class Reach {
   }
 
  private:
-  Bitboard pushes(Square pawn) const {
-    const Bitboard step = ahead(color_, Bitboard::of(pawn)) - occupied_;
-    const Bitboard midway = Bitboard::ofRow(rowFromHome(color_, 1)) | Bitboard::ofRow(rowFromHome(color_, 2));
-    return step | (ahead(color_, step & midway) - occupied_);
-  }
-
   // Unlike in chess, it does not matter whether the enemy pawn came by one step or by two.
   Bitboard findEnPassant() const {
     const Bitboard victim = Bitboard::of(position_.lastLanding) & Bitboard::ofRow(rowFromHome(color_, 4)) &
