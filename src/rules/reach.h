@@ -1,8 +1,6 @@
 // Where the pieces of one side can go, gait by gait, before any thought for their king.
 #pragma once
 
-#include <optional>
-
 #include "rules/geometry.h"
 #include "rules/position.h"
 
