@@ -34,3 +34,14 @@ function(qelvar_benchmark name)
   target_link_libraries(${name}-bench PRIVATE ${arg_USES} benchmark::benchmark)
   set_target_properties(${name}-bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
+
+# qelvar_precompile_qt(target...): parses the heavy headers once for each target, not once for each file.
+function(qelvar_precompile_qt)
+  foreach(target IN LISTS ARGN)
+    target_precompile_headers(${target} PRIVATE <chrono> <functional> <map> <memory> <QGraphicsObject>
+                              <QGraphicsScene> <QJsonArray> <QJsonObject> <QPainter> <QPointer> <QUrl>)
+    if(target MATCHES "-tests$")
+      target_precompile_headers(${target} PRIVATE <gmock/gmock.h>)
+    endif()
+  endforeach()
+endfunction()

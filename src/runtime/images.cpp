@@ -1,0 +1,47 @@
+#include "runtime/images.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "runtime/log.h"
+
+namespace qelvar {
+namespace {
+
+constexpr qint64 kMostPixelsOfAFile = 64'000'000;
+// What other users stored is small when the app made it, and a list holds a hundred at a time.
+constexpr qint64 kMostPixelsOfADownload = 1'000'000;
+
+QImage read(QImageReader& reader, qint64 mostPixels) {
+  QImageReader::setAllocationLimit(0);  // the limit in pixels stands in for Qt's own
+  const QByteArray format = reader.format();
+  const QSize size = format == "jpeg" || format == "png" ? reader.size() : QSize();
+  QImage image;
+  if (!size.isEmpty() && qint64{size.width()} * size.height() <= mostPixels) image = reader.read();
+  if (image.isNull()) debugLog("A picture is unreadable or too large");
+  return image;
+}
+
+}  // namespace
+
+QImage decodeImage(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  QImageReader reader(&buffer);
+  return read(reader, kMostPixelsOfADownload);
+}
+
+QImage loadImageFile(const QString& path) {
+  QImageReader reader(path);
+  reader.setDecideFormatFromContent(true);
+  return read(reader, kMostPixelsOfAFile);
+}
+
+QImage loadImageAsset(const QString& path) { return loadImageFile(":/" + path); }
+
+QByteArray encodeJpeg(const QImage& image, int quality) {
+  QBuffer buffer;
+  return image.save(&buffer, "JPEG", quality) ? buffer.data() : QByteArray();
+}
+
+}  // namespace qelvar

@@ -1,0 +1,27 @@
+#include "util/text_util.h"
+
+#include <QTextBoundaryFinder>
+
+namespace qelvar::TextUtil {
+namespace {
+
+// No field is wide enough for more, and each character beyond would cost a measurement.
+constexpr int kMostCharactersThatFit = 200;
+
+}  // namespace
+
+TextField* truncateText(TextField* field, qreal maximumWidth) {
+  if (field->textWidth() > maximumWidth) {
+    const QString whole = field->text().left(kMostCharactersThatFit);
+    // By whole characters, so that no surrogate pair or accent is split.
+    QTextBoundaryFinder end(QTextBoundaryFinder::Grapheme, whole);
+    end.toEnd();
+    do {
+      field->setText(whole.left(end.position()) + "...");
+    } while (field->textWidth() > maximumWidth && end.toPreviousBoundary() >= 0);
+  }
+  field->setWidth(field->textWidth());
+  return field;
+}
+
+}  // namespace qelvar::TextUtil
