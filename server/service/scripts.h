@@ -1,0 +1,13 @@
+// The table of the frontend service's scripts.
+#pragma once
+
+#include "core/call.h"
+
+namespace qelvar::server {
+
+bool isFrontendScript(std::string_view name);
+
+// Of a script with several actions, the one that the form's `a` names.
+Script frontendScript(std::string_view name, const Form& form);
+
+}  // namespace qelvar::server
