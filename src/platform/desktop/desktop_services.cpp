@@ -1,0 +1,20 @@
+#include "platform/desktop/desktop_services.h"
+
+#include <QStandardPaths>
+
+namespace qelvar {
+
+DesktopServices::DesktopServices(const BuildSettings& settings, const QString& profile)
+    : folder_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/profiles/" + profile),
+      server_(settings.frontendUrl()),
+      credentials_(prefs_, profile, settings.loginUrl()) {
+  folder_.mkpath(".");
+}
+
+const Services& DesktopServices::attachTo(Stage& stage) {
+  dialogs_.attachTo(stage);
+  adverts_.attachTo(stage);
+  return services_;
+}
+
+}  // namespace qelvar
