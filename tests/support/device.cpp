@@ -6,6 +6,7 @@
 
 #include "runtime/text_input.h"
 #include "runtime/touch_list.h"
+#include "support/server_link.h"
 #include "util/kit.h"
 #include "vo/json.h"
 
@@ -50,7 +51,35 @@ QStringList textsOf(const Clip& clip) {
   return texts;
 }
 
-Device::Device(Platform look) : stage(enterLook(look), theme::kBackground) { dialogs.attachTo(stage); }
+Device::Device(Platform look, const QString& serverUrl)
+    : serverUrl(serverUrl),
+      link(serverUrl.isEmpty() ? nullptr : std::make_unique<ServerLink>(serverUrl)),
+      services(gatherServices()),
+      stage(enterLook(look), theme::kBackground) {
+  dialogs.attachTo(stage);
+  if (link) http.forward = [this](const FakeHttp::Call& call) { link->http.load(call.request, call.done); };
+}
+
+Device::~Device() = default;
+
+Services Device::gatherServices() {
+  return {http,
+          sound,
+          prefs,
+          credentials,
+          sharing,
+          vibration,
+          camera,
+          contacts,
+          dialogs,
+          adverts,
+          link ? static_cast<CloudApp&>(link->cloud) : cloud,
+          crashReports,
+          auth,
+          link ? static_cast<FileStorage&>(link->storage) : storage,
+          link ? static_cast<ChatDatabase&>(link->chat) : chat,
+          link ? static_cast<Push&>(link->push) : push};
+}
 
 Clip* Device::find(const QString& target) {
   // A text may hold a slash of its own.

@@ -13,6 +13,8 @@ void PrintTo(const QString& text, std::ostream* out);
 
 namespace qelvar::test {
 
+class ServerLink;
+
 // Advances the hand-driven time.
 void wait(Duration duration);
 
@@ -23,7 +25,9 @@ QStringList textsOf(const Clip& clip);
 // "mc_resign_popup/Yes". Where several match, the topmost is meant. A missing target fails the test.
 class Device {
  public:
-  explicit Device(Platform look = Platform::ANDROID);
+  // With the URL of a RealServer, requests, storage, chat and push go there; `http` still records them.
+  explicit Device(Platform look = Platform::ANDROID, const QString& serverUrl = {});
+  ~Device();
 
   Clip& root() { return stage.root(); }
 
@@ -68,11 +72,13 @@ class Device {
   FakeStorage storage;
   FakeChat chat;
   FakePush push;
-  Services services{http,    sound,   prefs, credentials,  sharing, vibration, camera, contacts,
-                    dialogs, adverts, cloud, crashReports, auth,    storage,   chat,   push};
+  const QString serverUrl;
+  const std::unique_ptr<ServerLink> link;
+  const Services services;
   Stage stage;
 
  private:
+  Services gatherServices();
   static QPointF reach(const Clip& clip);
 };
 

@@ -8,7 +8,10 @@ namespace qelvar::test {
 
 void FakeHttp::load(const HttpRequest& request, Completion<HttpAnswer> done) {
   calls.push_back({request, done});
-  if (request.url.scheme() != "qrc") return;
+  if (request.url.scheme() != "qrc") {
+    if (forward) forward({request, done});
+    return;
+  }
   if (const auto asset = assets.find(request.url.fileName()); asset != assets.end())
     return done(asset->second);
   QFile file(':' + request.url.path());

@@ -41,7 +41,8 @@ struct FakeHttp : Http {
   QStringList scripts() const;
 
   std::vector<Call> calls;
-  std::map<QString, HttpAnswer> assets;  // by file name
+  std::function<void(const Call&)> forward;  // when set, it is handed each call to a script
+  std::map<QString, HttpAnswer> assets;      // by file name
 };
 
 struct FakeSound : SoundPlayer {

@@ -4,11 +4,8 @@
 #include "platform/desktop/file_camera.h"
 #include "platform/desktop/house_adverts.h"
 #include "platform/desktop/mixer_sound.h"
-#include "platform/desktop/network_http.h"
 #include "platform/desktop/plain_services.h"
-#include "platform/desktop/server_chat.h"
-#include "platform/desktop/server_push.h"
-#include "platform/desktop/server_storage.h"
+#include "platform/desktop/server_services.h"
 #include "platform/desktop/stage_dialogs.h"
 #include "platform/desktop/stores.h"
 #include "platform/desktop/vcard_contacts.h"
@@ -16,18 +13,6 @@
 #include "runtime/services.h"
 
 namespace qelvar {
-
-// The services that are qelvar-server.
-struct ServerServices {
-  explicit ServerServices(const QUrl& frontendUrl) : cloud(frontendUrl) {}
-
-  NetworkHttp http;
-  ServerCloud cloud;
-  ServerStorage storage{cloud};
-  ServerSocket socket{cloud};
-  ServerChat chat{cloud, socket};
-  ServerPush push{socket};
-};
 
 // Made before the stage, so that it outlives the app, and then attached to it.
 class DesktopServices {

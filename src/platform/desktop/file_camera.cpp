@@ -34,7 +34,7 @@ void FileCamera::capture() {
                                  "Pictures (*.jpg *.jpeg *.png)");
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setFileMode(QFileDialog::ExistingFile);
-  connect(dialog, &QFileDialog::fileSelected, this, &FileCamera::handOver);
+  connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { handOver(path); });
   dialog->open();  // not exec: the clocks keep running
 }
 
