@@ -50,15 +50,16 @@ struct Desktop : DeviceTest {
 TEST_F(Desktop, WithNoKeyringCredentialsLastForTheRunAndNothingIsWritten) {
   PrefsFile file(folder.path());
   KeyringCredentials store(file, "default", "http://a/");
+  store.save({"mia", "old"});
+  store.clear();
+  EXPECT_EQ(load(store), std::nullopt);
   store.save({"kai", "secret"});
-  ASSERT_TRUE(eventually([&] { return log.text().contains("not saved"); }));
+  ASSERT_TRUE(eventually([&] { return log.text().count("not saved") == 2; }));
   EXPECT_EQ(load(store), (Credentials{"kai", "secret"}));
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
   KeyringCredentials nextRun(file, "default", "http://a/");
   EXPECT_EQ(load(nextRun), std::nullopt);
-  store.clear();
-  EXPECT_EQ(load(store), std::nullopt);
 }
 
 TEST_F(Desktop, PrefsOutliveTheRun) {

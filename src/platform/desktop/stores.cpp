@@ -31,7 +31,8 @@ KeyringCredentials::KeyringCredentials(KeyValueStore& prefs, QString profile, QS
 
 template <typename Job>
 Job* KeyringCredentials::newJob() {
-  auto* job = new Job("qelvar-chess", static_cast<QObject*>(this));
+  // No parent: the keyring calls back into a job that has started, which then deletes itself.
+  auto* job = new Job("qelvar-chess");
   job->setKey(profile_);
   job->setInsecureFallback(false);
   return job;
