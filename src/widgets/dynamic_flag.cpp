@@ -33,9 +33,9 @@ void DynamicFlag::init(int uid) {
        .error = {this, fail}});
 }
 
-void DynamicFlag::showImage(QImage image) {
+void DynamicFlag::showImage(const QImage& image) {
   removeChildren();
-  image_ = add<Bitmap>(image.isNull() ? fallbackFlag() : std::move(image), kCornerRadius);
+  image_ = add<Bitmap>(image.isNull() ? fallbackFlag() : image, kCornerRadius);
   image_->setRect(rect());
 }
 

@@ -21,7 +21,7 @@ class DynamicFlag : public Clip {
   int user_id = 0;
 
  private:
-  void showImage(QImage image);
+  void showImage(const QImage& image);
 
   const Services& services_;
   Bitmap* image_ = nullptr;
