@@ -26,10 +26,10 @@ constexpr int kSmall = 100;
 constexpr int kLarge = 100'000;
 constexpr int kLoginThreads = 4;
 constexpr int kTurnsPlayed = 20;
-constexpr auto kBurst = 400ms;
+constexpr auto kBurst = 250ms;
 
 // Things that are compared take turns, and each keeps its best, so a busy machine treats them alike.
-constexpr int kRounds = 5;
+constexpr int kRounds = 8;
 
 // The users who make the requests. Each pair of them has a running game.
 constexpr int kActiveUsers = kSmall;
@@ -79,9 +79,7 @@ using Workload = std::function<std::string(int)>;
 
 class Site {
  public:
-  explicit Site(int size) : sessions_(populate(folder_, size)), server_(folder_.path()) {
-    for (int count = 0; count < kConnections; ++count) connections_.emplace_back(server_.port());
-  }
+  explicit Site(int size) : sessions_(populate(folder_, size)), server_(folder_.path()) {}
 
   std::uint16_t port() const { return server_.port(); }
 
@@ -116,17 +114,19 @@ class Site {
 
   // Keeps one request in flight on each connection for a while. Every answer must hold `expected`.
   Figures drive(const Workload& next, std::string_view expected, int connections = kConnections,
-                Millis time = kBurst) {
+                Millis time = kBurst) const {
+    std::deque<Connection> clients;
+    while (std::ssize(clients) < connections) clients.emplace_back(port());
     std::vector<pollfd> waiting;
     std::vector<Steady::time_point> sentAt(connections);
     std::vector<Steady::duration> latencies;
     const auto send = [&](int index) {
       sentAt[index] = Steady::now();
-      connections_[index].write(next(index));
+      clients[index].write(next(index));
     };
     const auto start = Steady::now();
     for (int index = 0; index < connections; ++index) {
-      waiting.push_back({connections_[index].descriptor(), POLLIN});
+      waiting.push_back({clients[index].descriptor(), POLLIN});
       send(index);
     }
     for (int busy = connections; busy > 0;) {
@@ -134,7 +134,7 @@ class Site {
         throw std::runtime_error("the server does not answer");
       for (int index = 0; index < connections; ++index) {
         if (waiting[index].revents == 0) continue;
-        const std::string body = connections_[index].readResponse().body;
+        const std::string body = clients[index].readResponse().body;
         if (body.find(expected) == std::string::npos) throw std::runtime_error("unexpected answer: " + body);
         latencies.push_back(Steady::now() - sentAt[index]);
         Steady::now() < start + time ? send(index) : void(--busy);
@@ -159,7 +159,6 @@ class Site {
   TempFolder folder_;
   std::vector<std::string> sessions_;
   ServerProcess server_;
-  std::deque<Connection> connections_;
   std::array<int, kActiveUsers / 2> turnsPlayed_{};
 };
 

@@ -45,6 +45,7 @@ void insertGame(World& world, Game& game) {
   game.id = world.db.insert("INSERT INTO games (mode, white_id, black_id, started_at) VALUES (?, ?, ?, ?)",
                             {game.mode, game.white.user, game.black.user, game.startedAt});
   saveGame(world, game);
+  world.saveUptime();  // It is not kept up while no game runs.
 }
 
 void saveGame(World& world, const Game& game) {

@@ -82,9 +82,9 @@ bool isGameState(const json::value& value) {
 }
 
 bool isCastlingOption(const json::value& value) {
-  return isObjectWith(value, {{"PosArr", isArrayOf<isInteger<0, kBoardSize - 1>, 2>, kRequired},
+  return isObjectWith(value, {{"PosArr", isArrayOf<isIndex, 2>, kRequired},
                               {"RookID", isCount, kRequired},
-                              {"RockPosArr", isArrayOf<isInteger<0, kBoardSize - 1>, 2>, kRequired}});
+                              {"RockPosArr", isArrayOf<isIndex, 2>, kRequired}});
 }
 
 bool isPiece(const json::value& value) {

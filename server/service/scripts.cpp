@@ -23,7 +23,7 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"get_notifications.php", "", pollNotifications},
+    {kPollScript, "", pollNotifications},
     {"get_game_update.php", "", fetchUpdate},
     {"submit_game_update.php", "", submitUpdate},
     {"load_game.php", "", openGame},

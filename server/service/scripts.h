@@ -5,6 +5,8 @@
 
 namespace qelvar::server {
 
+inline constexpr std::string_view kPollScript = "get_notifications.php";
+
 bool isFrontendScript(std::string_view name);
 
 // Of a script with several actions, the one that the form's `a` names.

@@ -47,10 +47,10 @@ Service::Service(const ServiceSettings& settings, const Clock& clock)
 
 // Whatever goes wrong becomes the answer, and leaves neither a change nor a push behind.
 template <typename Result, typename Work>
-Result Service::transact(Work work) {
+Result Service::transact(Work work, WriteLock lock) {
   try {
     world_.pushes.clear();
-    Result result = world_.db.transact(work);
+    Result result = world_.db.transact(work, lock);
     for (const YourMovePush& push : world_.pushes) sockets_.deliver(push);
     return result;
   } catch (const Refusal& refusal) {
@@ -88,12 +88,14 @@ Outcome Service::serveLogin(Outcome (LoginService::*script)(const Form&), std::s
 }
 
 Response Service::serveFrontend(std::string_view name, std::string_view body) {
-  return transact<Response>([&] {
+  const auto work = [&] {
     const Form form(body);
     const std::optional<Session> session = authenticate(world_, form.text("usid"));
     if (!session) return sessionExpired(Status::OK);
     return successResponse(frontendScript(name, form)({world_, world_.db, form, session->user, session->id}));
-  });
+  };
+  // Nearly all requests are polls that find nothing, and one that fails is made up for by the next.
+  return transact<Response>(work, name == kPollScript ? WriteLock::ON_FIRST_WRITE : WriteLock::AT_START);
 }
 
 Response Service::serveStorage(std::string_view path, const Request& request) {

@@ -24,7 +24,7 @@ class Service final : public Handler {
 
  private:
   template <typename Result, typename Work>
-  Result transact(Work work);
+  Result transact(Work work, WriteLock lock = WriteLock::AT_START);
 
   Outcome serveScript(std::string_view name, const Request& request);
   Outcome serveLogin(Outcome (LoginService::*script)(const Form&), std::string_view body);

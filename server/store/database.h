@@ -93,6 +93,10 @@ class Rows {
   SQLite::Statement& statement_;
 };
 
+// When a transaction takes the write lock. Taking it late is cheaper for one that seldom writes, but fails
+// instead of waiting if another program is writing to the file just then.
+enum class WriteLock { AT_START, ON_FIRST_WRITE };
+
 class Database {
  public:
   // Makes the file and its tables if they are not there.
@@ -128,8 +132,8 @@ class Database {
 
   // Commits what `work` does and returns its result; if it throws, nothing of it stays.
   template <typename Work>
-  auto transact(Work work) {
-    run("BEGIN IMMEDIATE");
+  auto transact(Work work, WriteLock lock = WriteLock::AT_START) {
+    run(lock == WriteLock::AT_START ? Sql("BEGIN IMMEDIATE") : Sql("BEGIN"));
     try {
       if constexpr (std::is_void_v<decltype(work())>) {
         work();

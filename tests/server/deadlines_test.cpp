@@ -66,6 +66,14 @@ TEST_F(Deadlines, SilenceCountsAnewAfterARestart) {
   expectLastSecond(table);
 }
 
+TEST_F(Deadlines, AGameBegunJustBeforeACrashKeepsItsDeadline) {
+  wait(5h);
+  const Table table(kai, mia, BLITZ);
+  restartAfter(1h);
+  wait(59s);
+  expectLastSecond(table);
+}
+
 TEST_F(Deadlines, TheAllowanceCountsFromTheFirstFetchAndMayBeOverrunByHalfAMinute) {
   const struct {
     GameMode mode;
