@@ -22,6 +22,7 @@ class Form {
   Form(std::initializer_list<Field> fields) : fields_(fields) {}
 
   void add(Field field) { fields_.push_back(std::move(field)); }
+  void append(const Form& more) { fields_.insert(fields_.end(), more.fields_.begin(), more.fields_.end()); }
   const std::vector<Field>& fields() const { return fields_; }
   std::optional<QString> value(const QString& name) const;
   QByteArray encoded() const;

@@ -55,6 +55,8 @@ QString TextInput::text() const { return edit_->text(); }
 
 void TextInput::setText(const QString& text) { edit_->setText(text); }
 
+void TextInput::selectAll() { edit_->selectAll(); }
+
 void TextInput::setStyle(const InputStyle& style) {
   style_ = style;
   edit_->setFont(appFont(style.fontSize));
@@ -97,7 +99,7 @@ void TextInput::focusNext(const Clip& tree, bool forward) {
   auto next = std::ranges::find_if(inputs, &TextInput::isFocused);
   if (next == inputs.end() || ++next == inputs.end()) next = inputs.begin();
   (*next)->assignFocus();
-  (*next)->edit_->selectAll();
+  (*next)->selectAll();
 }
 
 }  // namespace qelvar

@@ -23,6 +23,7 @@ class TextInput : public Clip {
 
   QString text() const;
   void setText(const QString& text);
+  void selectAll();
   const InputStyle& style() const { return style_; }
   void setStyle(const InputStyle& style);
   // In the parent's coordinates.

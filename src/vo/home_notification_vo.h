@@ -11,6 +11,7 @@ struct HomeNotificationVO {
   QString NOTIFICATION_SUBTEXT;
   QString NOTIFICATION_SECTION;
   int GAME_ID = 0;  // 0 for a kind that concerns no game
+  int arrival = 0;  // counts up, so that the newest can be listed first
 };
 
 }  // namespace qelvar

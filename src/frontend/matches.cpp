@@ -1,0 +1,129 @@
+// Opening and closing matches, and keeping an online one in step with the server.
+
+#include "chessgame_module/chess_game_module.h"
+#include "frontend/frontend_module.h"
+#include "frontend/lobby/find_new_game_popup.h"
+#include "frontend/lobby/games_screen.h"
+#include "frontend/lobby/home_screen.h"
+#include "frontend/lobby/online_modes.h"
+#include "frontend/sidebar_menu.h"
+#include "widgets/are_you_sure_popup.h"
+
+namespace qelvar {
+namespace {
+
+ServerMatchGameDataVO recordIn(const QJsonObject& data) {
+  return ServerMatchGameDataVO(data["gameInfo"].toObject());
+}
+
+PowerRankingInfo rankingIn(const QJsonObject& data) {
+  const QJsonValue ranking = data["power_ranking_info"];
+  return ranking.isObject() ? PowerRankingInfo(ranking.toObject()) : PowerRankingInfo();
+}
+
+}  // namespace
+
+void FrontendModule::startMatch(GameSessionVO session) {
+  closeMatch();
+  auto* match = new ChessGameModule(*this, std::move(session));
+  match->setPos(ChessGameModule::kPosition);
+  activeChessModule = addChild(match);
+  matchOpened();
+}
+
+void FrontendModule::closeMatch() {
+  if (!activeChessModule) return;
+  activeChessModule->cleanupGame();
+  std::exchange(activeChessModule, nullptr)->remove();
+  hideSettings();
+  if (sidebarMenuScreen.isShown()) sidebarMenuScreen->fadeMenuIcons();
+}
+
+std::optional<int> FrontendModule::openOnlineGameId() const {
+  if (!activeChessModule || activeChessModule->session.NETWORK_GAME_MODE != NetworkGameMode::ONLINE) return {};
+  return activeChessModule->session.SERVER_MATCH_DATA->game_id;
+}
+
+InMatchSidebar* FrontendModule::addInMatchSidebar(ChessBoardUIView& screen) {
+  constexpr qreal kSidebarTop = 50;
+  auto* sidebar = screen.add<SidebarMenu>(*this, &screen);
+  sidebar->setY(kSidebarTop);
+  return sidebar;
+}
+
+// --- Loading an online game ---
+
+void FrontendModule::loadOnlineGameFromComponent(int game_id, const QString& screenName) {
+  loadingOnlineGameFromComponent = true;
+  if (Screen* screen = screenNamed(screenName)) screen->killScreen();
+  closeSearchLock();
+  requestGame(game_id);
+}
+
+void FrontendModule::closeSearchLock() {
+  if (activeFindGamePopup) activeFindGamePopup->closeSearchLock();
+}
+
+void FrontendModule::requestGame(int game_id) { ask("load_game.php", {{"gid", game_id}}); }
+
+void FrontendModule::onGameLoaded(const QJsonObject& data) {
+  if (!isSignedIn()) return;
+  auto session = onlineSession(recordIn(data), rankingIn(data));
+  if (!session) return;
+  if (loadingOnlineGameFromComponent) {
+    loadOnlineGame(std::move(*session));
+  } else {
+    homeScreenModule->loadGame(std::move(*session));
+  }
+}
+
+void FrontendModule::loadOnlineGame(GameSessionVO session) {
+  if (homeScreenModule && activeScreen == homeScreenModule.get()) activeScreen->killScreen();
+  loadingOnlineGameFromComponent = false;
+  const int gameId = session.SERVER_MATCH_DATA->game_id;
+  startMatch(std::move(session));
+  if (updatedGames_.contains(gameId)) getGameUpdate(gameId);
+}
+
+// --- Staying in step ---
+
+void FrontendModule::postGameUpdate(int gameId, const Form& fields) {
+  updatePosts_.deliver(gameId, prepare("submit_game_update.php", fields));
+}
+
+void FrontendModule::getGameUpdate(int game_id) {
+  updateFetches_.deliver(game_id, prepare("get_game_update.php", {{"gid", game_id}}));
+}
+
+void FrontendModule::onGameUpdate(const QJsonObject& data) {
+  const ServerMatchGameDataVO record = recordIn(data);
+  updatedGames_.insert(record.game_id);
+  if (openOnlineGameId() == record.game_id) activeChessModule->receivedGameUpdate(record, rankingIn(data));
+}
+
+// --- After the end of an online game ---
+
+void FrontendModule::startOnlineSearch() {
+  hideGameTypesScreen();
+  closeMatch();
+  showOnlineScreen();
+}
+
+void FrontendModule::requestRematch(int opponentId, std::optional<GameMode> mode) {
+  constexpr Duration kNoticeTime = 4s;
+  auto* notice = new AreYouSurePopup;
+  notice->makeNotice("Rematch Request Sent!");
+  notice->mc_yes->onPress(notice, [notice] { notice->fadeOut(); });
+  notice->after(kNoticeTime, &AreYouSurePopup::fadeOut);
+
+  const auto admitFailure = [notice](RequestOutcome outcome) {
+    if (outcome != RequestOutcome::SUCCESS) notice->mc_title->setText("Connection Error. Try Again.");
+  };
+  ask("game_requests.php", gameRequestFields(opponentId, mode), {notice, admitFailure});
+
+  closeMatch();
+  showGamesScreen();
+  gamesScreenModule->addChild(notice);
+}
+
+}  // namespace qelvar

@@ -1,0 +1,56 @@
+#include "frontend/views/decoration.h"
+
+namespace qelvar {
+namespace {
+
+constexpr qreal kMiddle = kPageWidth / 2;
+
+}  // namespace
+
+Art* addWordmark(Clip& parent, QPointF centre, qreal width) {
+  constexpr qreal kAspect = 467.0 / 52;
+  return addArt(parent, "wordmark", "wordmark", centredAt(centre, width, width / kAspect));
+}
+
+Clip* addBrand(Clip& page, const QString& name, qreal top, qreal logoSize) {
+  Clip* brand = addGroup(page, name);
+  addArt(*brand, "logo", "logo", {kMiddle - logoSize / 2, top, logoSize, logoSize});
+  addWordmark(*brand, {kMiddle, top + 1.3 * logoSize}, std::min(2.4 * logoSize, 360.0));
+  return brand;
+}
+
+Clip* addLineUp(Clip& page, qreal baseline) {
+  struct Figure {
+    const char* piece;
+    qreal fromMiddle;
+    qreal size;
+  };
+  constexpr Figure kFigures[] = {{"tank-near", 188, 68}, {"jet-near", 120, 76}, {"king", 46, 96}};
+
+  Clip* lineUp = addGroup(page, "line_up", {kMiddle, baseline});
+  for (const auto& [piece, fromMiddle, size] : kFigures) {
+    for (const auto& [side, direction] : {std::pair{"white", -1}, std::pair{"black", 1}}) {
+      addArt(*lineUp, {}, QStringLiteral("pieces/%1-%2").arg(side, piece),
+             centredAt({direction * fromMiddle, -size / 2}, size, size));
+    }
+  }
+  return lineUp;
+}
+
+Clip* addModeToggle(Clip& parent, const QString& name, const QRectF& rect, const OnlineMode& mode) {
+  const QRectF tile({}, rect.size());
+  const qreal middle = tile.center().y();
+  Clip* toggle = addGroup(parent, name, rect.topLeft());
+  for (const bool chosen : {false, true}) {
+    Clip& frame = *toggle->addFrame();
+    Box* face = addBox(frame, "face", tile, theme::kRaised);
+    if (chosen) face->setOutline(theme::kHighlight, 2);
+    addIcon(frame, "icon", mode.icon, {tile.center().x(), middle - 24}, 32,
+            chosen ? theme::kHighlight : theme::kQuietText);
+    addText(frame, "label", {0, middle - 2, tile.width(), 24}, mode.label, text::strong(18, Qt::AlignHCenter));
+    addText(frame, "clock", {0, middle + 22, tile.width(), 20}, mode.clock, text::quiet(14, Qt::AlignHCenter));
+  }
+  return toggle;
+}
+
+}  // namespace qelvar

@@ -1,0 +1,17 @@
+// Art and controls that several layouts share, in page units.
+#pragma once
+
+#include "frontend/lobby/online_modes.h"
+#include "util/kit.h"
+
+namespace qelvar {
+
+Art* addWordmark(Clip& parent, QPointF centre, qreal width);
+// The logo over the wordmark, centred on the page. `top` is the logo's.
+Clip* addBrand(Clip& page, const QString& name, qreal top, qreal logoSize);
+// Red and Blue face each other across the page, standing on `baseline`.
+Clip* addLineUp(Clip& page, qreal baseline);
+// A tile for a game mode: frame 1 is plain, and frame 2 chosen.
+Clip* addModeToggle(Clip& parent, const QString& name, const QRectF& rect, const OnlineMode& mode);
+
+}  // namespace qelvar

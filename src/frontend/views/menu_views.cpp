@@ -1,0 +1,104 @@
+// The layouts of the sidebar and of the settings panel over a match.
+
+#include "frontend/views/views.h"
+#include "util/kit.h"
+
+namespace qelvar {
+namespace {
+
+struct LabelledIcon {
+  const char* name;
+  const char* icon;
+  const char* label;
+};
+
+constexpr LabelledIcon kSidebarButtons[] = {
+    {"mc_home_icon", "home", "Home"},
+    {"mc_button_play_online", "globe", "Play Online"},
+    {"mc_button_play_cpu", "cpu", "Play Offline"},
+    {"mc_button_games", "games", "Games"},
+    {"mc_button_friends", "friends", "Friends"},
+    {"mc_button_club", "club", "Club"},
+    {"mc_button_rankings", "trophy", "Rankings"},
+    {"mc_button_tutorials", "tutorial", "Tutorials"},
+    {"mc_button_kits", "kit", "Kits"},
+    {"mc_button_settings", "settings", "Settings"},
+};
+
+constexpr LabelledIcon kSwitches[] = {
+    {"switch_moves", "hints", "Move hints"},
+    {"switch_sounds", "sound", "Sounds"},
+    {"switch_animations", "animation", "Landing effect"},
+};
+
+constexpr qreal kSidebarWidth = 384;
+
+void addIconAndLabel(Clip& parent, const QRectF& row, const QString& icon, const QString& label) {
+  addIcon(parent, "icon", icon, {row.left() + 28, row.center().y()});
+  addText(parent, "label", row.adjusted(60, 0, 0, 0), label, text::body(19));
+}
+
+void addSidebarButton(Clip& page, const QRectF& area, const LabelledIcon& entry) {
+  Clip& button = *addGroup(page, entry.name);
+  button.setRect(area);
+  if (button.name() != "mc_button_settings") {
+    Clip* bg = addGroup(button, "bg");
+    bg->addFrame("inactive");
+    addBox(*bg->addFrame("active"), "mark", area, theme::kBlue);
+  }
+  addIconAndLabel(button, area, entry.icon, entry.label);
+}
+
+void addLevelMark(Clip& page, const QRectF& area, int level) {
+  Clip* mark = addGroup(page, cpuLevelMarkName(level));
+  for (const bool marked : {true, false}) {
+    Clip& frame = *mark->addFrame(marked ? "marked" : "unmarked");
+    const QColor color = marked ? theme::kHighlight : theme::kQuietText;
+    addText(frame, "level", area.adjusted(0, 0, 0, -8), QString::number(level), text::figures(16, Qt::AlignHCenter, color));
+    addBox(frame, "tick", {area.left(), area.bottom() - 4, area.width(), 4}, marked ? color : theme::kOutline, 2);
+  }
+}
+
+}  // namespace
+
+void describeSidebarMenu(Clip& view, const Metrics& metrics) {
+  Clip& page = *addPage(view, {});
+  const qreal height = metrics.page().height();
+  addPanel(page, "mc_bg", {0, 0, 2 * kPageWidth, height}, theme::kClear, 0);
+  for (const qreal spread : {4, 10, 18}) addBox(page, "shadow", {0, 0, kSidebarWidth + spread, height}, {0, 0, 0, 50}, 0);
+  addPanel(page, "panel", {0, 0, kSidebarWidth, height}, theme::kPanel, 0);
+
+  Clip& profile = *addGroup(page, "mc_profile_section");
+  addBox(profile, "band", {0, 0, kSidebarWidth, 150}, theme::kRaised, 0);
+  Clip& frame = *addGroup(profile, "profile_frame", {24, 20});
+  addGroup(frame, "home_icon");
+  addGroup(frame, "flag_icon", {126, 58});
+  addText(profile, "username", {150, 38, kSidebarWidth - 162, 32}, {}, text::strong(21));
+
+  Column rows({20, 162, kSidebarWidth - 34, 0}, 4);
+  for (const LabelledIcon& entry : kSidebarButtons) addSidebarButton(page, rows.next(51), entry);
+}
+
+void describeSettingsScreen(Clip& view, const Metrics& metrics) {
+  Clip& page = *addPage(view, kRootOrigin);
+  const QRectF card = centredAt(metrics.page().center(), 368, 356);
+  addCard(page, "mc_bg", card);
+
+  Column rows(inset(card, 12, 12), 0);
+  const QRectF head = rows.next(52);
+  addText(page, "title", head.adjusted(16, 0, 0, 0), "Settings", text::strong(22));
+  addIconButton(page, "close_button", "close", {head.right() - 24, head.center().y()});
+  for (const auto& [name, icon, label] : kSwitches) {
+    const QRectF row = rows.next(56);
+    addIconAndLabel(page, row, icon, label);
+    addSwitch(page, name, {row.right() - 40, row.center().y()});
+  }
+
+  addIconAndLabel(page, rows.next(56), "cpu", "CPU level");
+  const QRectF scale = inset(rows.next(36), 16, 0);
+  for (int cell = 0; const int level : kCpuLevelMarks) {
+    addLevelMark(page, cellOf(scale, cell++, kCpuLevelMarks.size(), 4), level);
+  }
+}
+
+}  // namespace qelvar
