@@ -27,8 +27,8 @@ Widget* renew(Widget* placed, qreal scale, const FrontendModule& frontend) {
 
 void FrontendModule::buildHeader() {
   describeHeader(*this, services_);
-  bindSlots(*this, QELVAR_SLOTS(home_icon, header_flag_icon, profile_header_text, header_stats_group, rank_icon,
-                                mc_menu_icon, bg_back, bg_back_bleed, mc_anim_bg, password_input,
+  bindSlots(*this, QELVAR_SLOTS(home_icon, header_flag_icon, profile_header_text, header_stats_group,
+                                rank_icon, mc_menu_icon, bg_back, bg_back_bleed, mc_anim_bg, password_input,
                                 password_text, password_submit_button));
   header_stats_group->onPress(this, [this] { onHeaderStatsTap(); });
   hideHeader();

@@ -26,7 +26,9 @@ class BarRow : public QCChatMenuListItemRenderer {
 };
 
 // Grey and teal in turn, from position 0.
-constexpr BarColor alternatingBar(int position) { return position % 2 == 0 ? BarColor::GRAY : BarColor::TEAL; }
+constexpr BarColor alternatingBar(int position) {
+  return position % 2 == 0 ? BarColor::GRAY : BarColor::TEAL;
+}
 
 inline constexpr Tint kGreenTint{QColor(0, 255, 0), 0.25};
 inline constexpr Tint kRedTint{QColor(255, 0, 0), 0.25};
@@ -47,7 +49,8 @@ class ListScreen : public Screen {
   // A grey row with a centred text, and one of assets/art/icons before it.
   BarRow* addMenuRow(const QString& text, int index, const QString& icon = {});
 
-  // Tints the row of that index as the current choice, and clears the earlier one. The first is tinted quickly.
+  // Tints the row of that index as the current choice, and clears the earlier one. The first is tinted
+  // quickly.
   void markChoice(int index);
 
   virtual void handlelistItemSelected(ListRow& /*row*/) {}

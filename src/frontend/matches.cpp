@@ -40,7 +40,8 @@ void FrontendModule::closeMatch() {
 }
 
 std::optional<int> FrontendModule::openOnlineGameId() const {
-  if (!activeChessModule || activeChessModule->session.NETWORK_GAME_MODE != NetworkGameMode::ONLINE) return {};
+  if (!activeChessModule || activeChessModule->session.NETWORK_GAME_MODE != NetworkGameMode::ONLINE)
+    return {};
   return activeChessModule->session.SERVER_MATCH_DATA->game_id;
 }
 

@@ -78,7 +78,8 @@ Screen* FrontendModule::screenNamed(const QString& screenName) const {
   if (screenName.isEmpty()) return nullptr;
   std::vector<Screen*> candidates = screens();
   if (activeScreen) candidates.push_back(activeScreen);
-  const auto found = std::ranges::find(candidates.rbegin(), candidates.rend(), screenName, &Screen::screenName);
+  const auto found =
+      std::ranges::find(candidates.rbegin(), candidates.rend(), screenName, &Screen::screenName);
   return found == candidates.rend() ? nullptr : *found;
 }
 

@@ -14,7 +14,8 @@ void Screen::killScreen() {
 }
 
 void Screen::listenForMyOnlineMove() {
-  frontendModule.MY_ONLINE_MOVE.connect(this, [this](const GameDataEvents& event) { onMyOnlineMoveReceived(event); });
+  frontendModule.MY_ONLINE_MOVE.connect(
+      this, [this](const GameDataEvents& event) { onMyOnlineMoveReceived(event); });
 }
 
 void Screen::onMyOnlineMoveReceived(const GameDataEvents& event) {

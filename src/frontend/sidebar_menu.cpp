@@ -33,9 +33,10 @@ void showMark(const Clip& button, const QString& label) {
 SidebarMenu::SidebarMenu(FrontendModule& frontend, ChessBoardUIView* chessBoardUIView)
     : _frontendModule(frontend), _chessBoardUIView(chessBoardUIView) {
   view = buildLayout<SidebarMenuAndroidView, SidebarMenuiOSView>(
-      *this, QELVAR_SLOTS(username, mc_profile_section, mc_home_icon, mc_button_play_online, mc_button_play_cpu,
-                          mc_button_games, mc_button_friends, mc_button_club, mc_button_rankings,
-                          mc_button_tutorials, mc_button_settings, mc_button_kits, mc_bg));
+      *this,
+      QELVAR_SLOTS(username, mc_profile_section, mc_home_icon, mc_button_play_online, mc_button_play_cpu,
+                   mc_button_games, mc_button_friends, mc_button_club, mc_button_rankings,
+                   mc_button_tutorials, mc_button_settings, mc_button_kits, mc_bg));
   setName("sidebar");
   setX(closedX());
   mc_bg->hide();

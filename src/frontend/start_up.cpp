@@ -55,7 +55,8 @@ void FrontendModule::signInAnonymously() {
   const auto report = [&auth](bool succeeded) {
     if (succeeded) debugLog("Signed in to the cloud as " + auth.currentUser().value_or(QString()));
   };
-  debugLog(auth.signInAnonymously({this, report}) ? "Anonymous sign-in accepted" : "Anonymous sign-in refused");
+  debugLog(auth.signInAnonymously({this, report}) ? "Anonymous sign-in accepted"
+                                                  : "Anonymous sign-in refused");
 }
 
 void FrontendModule::initializeCamera() {

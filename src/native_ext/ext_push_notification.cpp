@@ -57,7 +57,8 @@ void ExtPushNotification::onPayload(const QString& payload) {
   const auto notification = notificationIn(payload);
   if (!notification) return debugLog("A push came with an unreadable payload");
   const auto type = fromQText<NotificationEventName>(jsonToText(notification->value("type")));
-  if (type == NotificationEventName::YOUR_MOVE && frontendModule.activeChessModule) push_.cancelAllNotifications();
+  if (type == NotificationEventName::YOUR_MOVE && frontendModule.activeChessModule)
+    push_.cancelAllNotifications();
 }
 
 }  // namespace qelvar

@@ -72,8 +72,8 @@ void LoginScreen::logInAutomatically(const Credentials& stored) {
   if (!isIdle()) return;
   usernameMobileTextField->setText(stored.username);
   passwordMobileTextField->setText(stored.password);
-  const int version =
-      perPlatform(FrontendModule::currentAndroidProductionVersion, FrontendModule::currentiOSProductionVersion);
+  const int version = perPlatform(FrontendModule::currentAndroidProductionVersion,
+                                  FrontendModule::currentiOSProductionVersion);
   logIn(stored, {{"os", toQText(frontendModule_.APP_PLATFORM)}, {"ver", version}});
 }
 
@@ -111,7 +111,8 @@ void LoginScreen::enterApp(const Credentials& sent) {
   frontendModule_.showHomeScreen();
   frontendModule_.hideLoginScreen();
   if (services.push.isSupported()) {
-    frontendModule_.extPushNotifications.reset();  // so that the earlier login's wrapper hears nothing of this
+    frontendModule_.extPushNotifications
+        .reset();  // so that the earlier login's wrapper hears nothing of this
     frontendModule_.extPushNotifications = std::make_unique<ExtPushNotification>(frontendModule_);
   }
   services.credentials.save(sent);

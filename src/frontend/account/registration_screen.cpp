@@ -75,12 +75,9 @@ void RegistrationScreen::onSubmitButtonTap() {
   const Credentials sent{usernameMobileTextField->text(), passwordMobileTextField->text()};
   if (sent.password != passwordConfirmMobileTextField->text()) return status->setText(kPasswordMismatch);
 
-  Form form{{"action", "create"},
-            {"username", sent.username},
-            {"password", sent.password},
-            {"email", emailMobileTextField->text()},
-            {"first_name", QString()},
-            {"last_name", last_name->text()},
+  Form form{{"action", "create"},        {"username", sent.username},
+            {"password", sent.password}, {"email", emailMobileTextField->text()},
+            {"first_name", QString()},   {"last_name", last_name->text()},
             {"gender", gender->text()}};
   frontendModule_.services().http.load(
       {"signup", QUrl(frontendModule_.CURRENT_LOGIN + "signup.php"), std::move(form)},
@@ -100,8 +97,8 @@ void RegistrationScreen::onSignupDataReceived(const HttpAnswer& answer, const Cr
 
 void RegistrationScreen::onBackButtonTap() {
   openPicker_.reset();
-  for (TextInput** input : {&usernameMobileTextField, &passwordMobileTextField, &passwordConfirmMobileTextField,
-                            &emailMobileTextField}) {
+  for (TextInput** input : {&usernameMobileTextField, &passwordMobileTextField,
+                            &passwordConfirmMobileTextField, &emailMobileTextField}) {
     std::exchange(*input, nullptr)->remove();
   }
   frontendModule_.showLoginScreen();

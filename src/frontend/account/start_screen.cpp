@@ -12,7 +12,10 @@ constexpr Duration kZoomTime = 500ms;
 
 // `which` is "Latest" or "Required". What is missing or no number counts as 0.
 int versionIn(const QDomElement& appInfo, const QString& which) {
-  return appInfo.firstChildElement(perPlatform("Android", "iOS") + which + "Version").text().trimmed().toInt();
+  return appInfo.firstChildElement(perPlatform("Android", "iOS") + which + "Version")
+      .text()
+      .trimmed()
+      .toInt();
 }
 
 }  // namespace
@@ -52,8 +55,10 @@ void StartScreen::offerRetry() {
 
 void StartScreen::requireUpdate() {
   mc_version_popup->makeNotice("Update Now?");
-  showPopup("A Required Version is Available.\n\nGo to the App Store to get it!\nThe update is required to continue.",
-            &StartScreen::openStore);
+  showPopup(
+      "A Required Version is Available.\n\nGo to the App Store to get it!\nThe update is required to "
+      "continue.",
+      &StartScreen::openStore);
 }
 
 void StartScreen::offerUpdate() {

@@ -1,4 +1,5 @@
-// The first screen of a run: it shows the logo while it checks the app's version, and hands over to the login.
+// The first screen of a run: it shows the logo while it checks the app's version, and hands over to the
+// login.
 #pragma once
 
 #include "frontend/frontend_module.h"

@@ -14,7 +14,8 @@ CoinsIcon::CoinsIcon(qreal widestText)
       bg_(addBox(*this, "bg", {}, theme::kPanel, kHeight / 2)),
       coin_(addArt(*this, "coin", "coin", centredAt({}, kCoinSize, kCoinSize))) {
   bg_->setOutline(theme::kOutline, 1);
-  coins = addText(*this, "coins", centredAt({}, 0, kHeight), {}, text::figures(16, Qt::AlignLeft, theme::kHighlight));
+  coins = addText(*this, "coins", centredAt({}, 0, kHeight), {},
+                  text::figures(16, Qt::AlignLeft, theme::kHighlight));
   coins->textChanged.connect(this, [this] { fit(); });
   fit();
 }

@@ -33,9 +33,11 @@ FindNewGamePopup::FindNewGamePopup(FrontendModule& frontend) : frontendModule_(f
 
   choose(GameMode::CLASSIC);
   for (const auto& [mode, toggle] : toggles()) {
-    toggle->onPress(this, [this, tapped = mode] { choose(mode_ == tapped ? std::nullopt : std::optional(tapped)); });
+    toggle->onPress(
+        this, [this, tapped = mode] { choose(mode_ == tapped ? std::nullopt : std::optional(tapped)); });
   }
-  const auto road = frontend.hasLoadedInterstitial() ? &FindNewGamePopup::searchAfterAdvert : &FindNewGamePopup::search;
+  const auto road =
+      frontend.hasLoadedInterstitial() ? &FindNewGamePopup::searchAfterAdvert : &FindNewGamePopup::search;
   mc_find_new_game_button->onPress(this, [this, road] { (this->*road)(); });
 
   cleanUpIfMatchOpens();
@@ -45,7 +47,9 @@ FindNewGamePopup::FindNewGamePopup(FrontendModule& frontend) : frontendModule_(f
 void FindNewGamePopup::placeAtFoot() { setY(topAtFoot() * metrics().unit() - Screen::kOnStage.y()); }
 
 std::array<std::pair<GameMode, Clip*>, 3> FindNewGamePopup::toggles() const {
-  return {{{GameMode::CLASSIC, mc_classic_button}, {GameMode::BLITZ, mc_blitz_button}, {GameMode::_24, mc_24_button}}};
+  return {{{GameMode::CLASSIC, mc_classic_button},
+           {GameMode::BLITZ, mc_blitz_button},
+           {GameMode::_24, mc_24_button}}};
 }
 
 void FindNewGamePopup::choose(std::optional<GameMode> mode) {
@@ -83,7 +87,8 @@ void FindNewGamePopup::askToCancel(GameMode searched) {
   auto* popup = holdingScreen().add<AreYouSurePopup>();
   _confirmPopup = popup;
   popup->setPos(kConfirmPosition);
-  popup->mc_title->setText(searched == GameMode::_24 ? "Cancel :24 Game Search?" : "Cancel Blitz Game Search?");
+  popup->mc_title->setText(searched == GameMode::_24 ? "Cancel :24 Game Search?"
+                                                     : "Cancel Blitz Game Search?");
   popup->mc_yes->onPress(this, [this, searched] { cancelSearch(searched); });
   popup->mc_no->onPress(this, [this, popup, searched] {
     showSearchLock(searched);
@@ -120,7 +125,9 @@ void FindNewGamePopup::onGameFound(int gameId) {
   status->setText("Game Found!\nGame will begin shortly...");
   FrontendModule& frontend = frontendModule_;
   const QString screenName = frontend.activeScreen ? frontend.activeScreen->screenName : QString();
-  frontend.after(kFoundDelay, [&frontend, gameId, screenName] { frontend.loadOnlineGameFromComponent(gameId, screenName); });
+  frontend.after(kFoundDelay, [&frontend, gameId, screenName] {
+    frontend.loadOnlineGameFromComponent(gameId, screenName);
+  });
 }
 
 // On the next frame, since the way home builds the home screen before it closes the match.

@@ -21,7 +21,8 @@ GamesScreen::GamesScreen(FrontendModule& frontend)
   frontend.ask("game_requests.php", {{"a", "my_game_requests"}});
 }
 
-// Answers go by their `cmd`, so those that the home screen or an earlier games screen asked for come here too.
+// Answers go by their `cmd`, so those that the home screen or an earlier games screen asked for come here
+// too.
 bool GamesScreen::beginSection(Section section) {
   if (section != nextSection_ || !isOnStage() || !isVisible()) return false;
   ++nextSection_;
@@ -64,8 +65,8 @@ void GamesScreen::showCompletedGames(const QJsonArray& game_history) {
 void GamesScreen::addRequestRow(const QJsonObject& request, int index) {
   BarRow* row = addBarRow(BarColor::BLUE, index);
   row->bar->reserveRightEnd(2 * kButtonPitch / metrics(Platform::ANDROID).barScale);
-  row->bar->mc_header_left_align->setText(QString(11, ' ') + jsonToText(request["username"]) + QString(4, ' ') +
-                                          jsonToText(request["skill_rating"]));
+  row->bar->mc_header_left_align->setText(QString(11, ' ') + jsonToText(request["username"]) +
+                                          QString(4, ' ') + jsonToText(request["skill_rating"]));
   addIcon(*row->widgets, "icon", "swords", {BarRow::kBar.left() + 36, BarRow::kBar.center().y()});
 
   const int requestId = jsonToInt(request["game_request_id"]);
@@ -83,7 +84,8 @@ void GamesScreen::addRequestButton(BarRow& row, RequestButton* button, int reque
   row.widgets->addChild(button);
 }
 
-BarRow* GamesScreen::addGameRow(const ServerMatchGameDataVO& game, BarColor color, int index, const QString& note) {
+BarRow* GamesScreen::addGameRow(const ServerMatchGameDataVO& game, BarColor color, int index,
+                                const QString& note) {
   BarRow* row = addBarRow(color, index);
   row->bar->mc_header_right_corner->setText(note);
   row->widgets->add<ActiveGameTab>(frontendModule.services(), game, userColorIn(game));

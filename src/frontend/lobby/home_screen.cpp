@@ -78,7 +78,8 @@ bool HomeScreen::follow(const HomeNotification& widget) {
       return true;
     case NotificationEventName::PRACTICE_MODE_PROMPT:
       killScreen();
-      frontendModule.startMatch({.GAME_MODE = GameMode::BLITZ, .NETWORK_GAME_MODE = NetworkGameMode::OFFLINE});
+      frontendModule.startMatch(
+          {.GAME_MODE = GameMode::BLITZ, .NETWORK_GAME_MODE = NetworkGameMode::OFFLINE});
       return true;
     default: return false;
   }

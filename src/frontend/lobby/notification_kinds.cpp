@@ -12,12 +12,14 @@ constexpr auto kGamesSection = "GamesScreen";
 constexpr NotificationKind kKinds[] = {
     {YOUR_MOVE, "Your Move", "%1 is waiting for you to make a move.", kGamesSection, "swords"},
     {NEW_FRIEND_REQUEST, "New Friend Request", "%1 sent you a friend request.", "FriendsScreen", "user-plus"},
-    {FRIEND_REQUEST_ACCEPTED, "Friend Request Accepted", "%1 accepted your friend request!", "FriendsScreen", "friends"},
+    {FRIEND_REQUEST_ACCEPTED, "Friend Request Accepted", "%1 accepted your friend request!", "FriendsScreen",
+     "friends"},
     {NEW_CLUB_INVITE, "New Club Invite", "%1 sent you a club invite.", "ClubScreen", "club"},
     {YOU_WON, "You Won!", "You beat %1 in %2 mode", kGamesSection, "trophy"},
     {YOU_LOST, "You Lost", "You lost to %1 in %2 mode", kGamesSection, "resign"},
     {DRAW, "Draw", "Your match with %1 ended in a Draw", kGamesSection, "draw"},
-    {TUTORIAL_PROMPT, "Tutorials Available!", "Complete Tutorials to Earn XP!", "TutorialsScreen", "tutorial"},
+    {TUTORIAL_PROMPT, "Tutorials Available!", "Complete Tutorials to Earn XP!", "TutorialsScreen",
+     "tutorial"},
     {PRACTICE_MODE_PROMPT, "Practice Mode:", "Click here to explore an open game!", "PracticeScreen", "play"},
 };
 

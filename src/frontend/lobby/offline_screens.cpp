@@ -31,7 +31,8 @@ void OfflineMenu::start(GameMode mode, NetworkGameMode networkMode) {
 GamesTypesScreen::GamesTypesScreen(FrontendModule& frontend)
     : OfflineMenu(frontend, &FrontendModule::hideGameTypesScreen) {
   addTitleRow("Game Types", GAME_TYPES_TITLE)->bar->mc_back_arrow->show();
-  for (int index = CLASSIC_GAME; const OnlineMode& mode : kOnlineModes) addMenuRow(mode.label, index++, mode.icon);
+  for (int index = CLASSIC_GAME; const OnlineMode& mode : kOnlineModes)
+    addMenuRow(mode.label, index++, mode.icon);
   TextField* note = addMenuRow("Computer", COMPUTER_GAME, "cpu")->bar->mc_header_right_corner;
   if (hasComputerRow()) return;
   note->setText("Coming Soon");
@@ -71,8 +72,8 @@ void ArenaScreen::handlelistItemSelected(ListRow& row) {
 
 LabScreen::LabScreen(FrontendModule& frontend)
     : movement_tests(addButton(*addPage(*this, Screen::kOnStage), "movement_tests",
-                               centredAt(metrics().page().center(), 288, theme::kButtonHeight), "Movement Tests",
-                               ButtonKind::PRIMARY, "lab")),
+                               centredAt(metrics().page().center(), 288, theme::kButtonHeight),
+                               "Movement Tests", ButtonKind::PRIMARY, "lab")),
       frontendModule_(frontend) {
   movement_tests->onPress(this, [this] { onMovementTestTap(); });
 }

@@ -7,7 +7,9 @@
 namespace qelvar {
 namespace {
 
-TextStyle statusStyle(int size) { return text::wrapped(text::strong(size, Qt::AlignHCenter, theme::kHighlight)); }
+TextStyle statusStyle(int size) {
+  return text::wrapped(text::strong(size, Qt::AlignHCenter, theme::kHighlight));
+}
 
 // The registration form is measured in stage units, since its inputs have the same place on every platform.
 class RegistrationForm {
@@ -34,7 +36,8 @@ class RegistrationForm {
   void addGenderRow(qreal top) {
     const QRectF well = addLabel("Gender", top);
     addPickerField("gender", well, {});
-    addIcon(form_, "gender_arrow", "chevron-down", {well.right() - 22, well.center().y()}, 20, theme::kQuietText);
+    addIcon(form_, "gender_arrow", "chevron-down", {well.right() - 22, well.center().y()}, 20,
+            theme::kQuietText);
   }
 
  private:
@@ -66,7 +69,8 @@ void describeStartScreen(Clip& view, const Metrics& metrics) {
   addBox(page, "bg", metrics.page(), theme::kBackground, 0);
 
   Clip& logo = *addBrand(page, "mc_logo", middle - 170, 176);
-  addText(logo, "tagline", {40, middle + 92, 400, 28}, "Chess, with Jets and Tanks", text::quiet(18, Qt::AlignHCenter));
+  addText(logo, "tagline", {40, middle + 92, 400, 28}, "Chess, with Jets and Tanks",
+          text::quiet(18, Qt::AlignHCenter));
   addText(page, "mc_status", {40, middle - 260, 400, 148}, {},
           text::wrapped(text::body(19, Qt::AlignHCenter | Qt::AlignBottom)));
   view.add<AreYouSurePopup>()->setName("mc_version_popup");
@@ -93,9 +97,10 @@ void describeLoginScreen(Clip& view, const Metrics& metrics) {
   addButton(*button->addFrame(), "ready", submit, "Log In");
   addButton(*button->addFrame(), "connecting", submit, "Logging In", ButtonKind::PLAIN);
   rows.skip(theme::kGap);
-  addButton(page, "create_account_button", rows.next(theme::kButtonHeight), "Create Account", ButtonKind::PLAIN,
-            "user-plus");
-  addText(page, "mc_environment", {40, metrics.page().bottom() - 48, 400, 24}, {}, text::quiet(14, Qt::AlignHCenter));
+  addButton(page, "create_account_button", rows.next(theme::kButtonHeight), "Create Account",
+            ButtonKind::PLAIN, "user-plus");
+  addText(page, "mc_environment", {40, metrics.page().bottom() - 48, 400, 24}, {},
+          text::quiet(14, Qt::AlignHCenter));
 }
 
 void describeRegistrationScreen(Clip& view, const Metrics& metrics) {

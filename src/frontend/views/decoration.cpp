@@ -47,8 +47,10 @@ Clip* addModeToggle(Clip& parent, const QString& name, const QRectF& rect, const
     if (chosen) face->setOutline(theme::kHighlight, 2);
     addIcon(frame, "icon", mode.icon, {tile.center().x(), middle - 24}, 32,
             chosen ? theme::kHighlight : theme::kQuietText);
-    addText(frame, "label", {0, middle - 2, tile.width(), 24}, mode.label, text::strong(18, Qt::AlignHCenter));
-    addText(frame, "clock", {0, middle + 22, tile.width(), 20}, mode.clock, text::quiet(14, Qt::AlignHCenter));
+    addText(frame, "label", {0, middle - 2, tile.width(), 24}, mode.label,
+            text::strong(18, Qt::AlignHCenter));
+    addText(frame, "clock", {0, middle + 22, tile.width(), 20}, mode.clock,
+            text::quiet(14, Qt::AlignHCenter));
   }
   return toggle;
 }

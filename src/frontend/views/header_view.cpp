@@ -20,15 +20,16 @@ void describeLock(Clip& page) {
   addText(lock, "prompt", rows.next(24), "Enter the access password", text::quiet(16, Qt::AlignHCenter));
   TextField* place = addField(lock, "password_text", rows.next(theme::kButtonHeight));
   place->replaceWith(new TextInput(place->rect(), {.masked = true}));
-  addButton(page, "password_submit_button", rows.next(theme::kButtonHeight), "Unlock", ButtonKind::PRIMARY, "lock");
+  addButton(page, "password_submit_button", rows.next(theme::kButtonHeight), "Unlock", ButtonKind::PRIMARY,
+            "lock");
 }
 
 }  // namespace
 
 HeaderStatsGroup::HeaderStatsGroup() {
   stats_level = addText(*this, "stats_level", {146, 104, 104, 24}, {}, text::strong(16));
-  stats_skill_rating =
-      addText(*this, "stats_skill_rating", {250, 104, 158, 24}, {}, text::strong(16, Qt::AlignLeft, theme::kHighlight));
+  stats_skill_rating = addText(*this, "stats_skill_rating", {250, 104, 158, 24}, {},
+                               text::strong(16, Qt::AlignLeft, theme::kHighlight));
 
   const TextStyle figure = text::quiet(14, Qt::AlignHCenter);
   stats_wins = addText(*this, "stats_wins", cellOf(kStrip, 0, 3), {}, figure);
@@ -48,7 +49,8 @@ void HeaderStatsGroup::showCoins(const QJsonValue& coins) const {
 }
 
 void HeaderStatsGroup::clear() const {
-  for (TextField* field : {stats_wins, stats_losses, stats_player_points, stats_skill_rating, stats_level, stats_coins}) {
+  for (TextField* field :
+       {stats_wins, stats_losses, stats_player_points, stats_skill_rating, stats_level, stats_coins}) {
     field->setText({});
   }
 }

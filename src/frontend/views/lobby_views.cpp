@@ -56,7 +56,8 @@ void describeOnlineScreen(Clip& view, const Metrics& /*metrics*/) {
   const qreal foot = FindNewGamePopup::topAtFoot();
   Column rows({24, std::midpoint(Screen::kContentTop, foot) - 116, 432, 0});
   addText(page, "title", rows.next(40), "Play Online", text::strong(30, Qt::AlignHCenter));
-  addText(page, "status", rows.next(48), "Choose a mode, and we will pair you with another player.\nWin to raise your rating and earn EXP.",
+  addText(page, "status", rows.next(48),
+          "Choose a mode, and we will pair you with another player.\nWin to raise your rating and earn EXP.",
           text::quiet(15, Qt::AlignHCenter));
   addLineUp(page, foot - 3 * theme::kGap);
 }

@@ -54,8 +54,10 @@ void addLevelMark(Clip& page, const QRectF& area, int level) {
   for (const bool marked : {true, false}) {
     Clip& frame = *mark->addFrame(marked ? "marked" : "unmarked");
     const QColor color = marked ? theme::kHighlight : theme::kQuietText;
-    addText(frame, "level", area.adjusted(0, 0, 0, -8), QString::number(level), text::figures(16, Qt::AlignHCenter, color));
-    addBox(frame, "tick", {area.left(), area.bottom() - 4, area.width(), 4}, marked ? color : theme::kOutline, 2);
+    addText(frame, "level", area.adjusted(0, 0, 0, -8), QString::number(level),
+            text::figures(16, Qt::AlignHCenter, color));
+    addBox(frame, "tick", {area.left(), area.bottom() - 4, area.width(), 4}, marked ? color : theme::kOutline,
+           2);
   }
 }
 
@@ -65,7 +67,8 @@ void describeSidebarMenu(Clip& view, const Metrics& metrics) {
   Clip& page = *addPage(view, {});
   const qreal height = metrics.page().height();
   addPanel(page, "mc_bg", {0, 0, 2 * kPageWidth, height}, theme::kClear, 0);
-  for (const qreal spread : {4, 10, 18}) addBox(page, "shadow", {0, 0, kSidebarWidth + spread, height}, {0, 0, 0, 50}, 0);
+  for (const qreal spread : {4, 10, 18})
+    addBox(page, "shadow", {0, 0, kSidebarWidth + spread, height}, {0, 0, 0, 50}, 0);
   addPanel(page, "panel", {0, 0, kSidebarWidth, height}, theme::kPanel, 0);
 
   Clip& profile = *addGroup(page, "mc_profile_section");

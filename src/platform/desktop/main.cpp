@@ -7,8 +7,10 @@
 
 #include "assets.h"
 #include "configured_settings.h"
+#include "platform/android/android_main.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/options.h"
+#include "platform/ios/ios_main.h"
 #include "runtime/live_scheduler.h"
 #include "runtime/stage_window.h"
 #include "util/kit.h"
@@ -44,8 +46,12 @@ int run(const Options& options) {
   const BuildSettings settings = settingsFor(options);
   DesktopServices desktop(settings, options.profile);
   Stage stage(metrics(options.look).stage, theme::kBackground);
-  [[maybe_unused]] const Services& services = desktop.attachTo(stage);
-  addArt(stage.root(), "logo", "logo", centredAt(stage.sceneRect().center(), 200, 200));
+  const Services& services = desktop.attachTo(stage);
+  if (options.look == Platform::ANDROID) {
+    stage.root().add<QelvarChessAndroidMain>(services, settings);
+  } else {
+    stage.root().add<QelvarChessiOSMain>(services, settings);
+  }
 
   StageWindow window(stage);
   if (options.profile != Options().profile) window.setWindowTitle(options.profile);
