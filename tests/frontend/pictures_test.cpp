@@ -5,22 +5,7 @@
 namespace qelvar::test {
 namespace {
 
-class ShellPictures : public InBothLooks<AppTest> {
- protected:
-  void look(const QString& name) {
-    savePicture(name);
-    expectWholeTexts(root(), name);
-  }
-
- private:
-  static void expectWholeTexts(const Clip& clip, const QString& picture) {
-    if (!clip.isVisible()) return;
-    if (const auto* field = dynamic_cast<const TextField*>(&clip)) {
-      EXPECT_FALSE(field->isCut()) << picture.toStdString() << ": " << field->text().toStdString();
-    }
-    for (const Clip* child : clip.childClips()) expectWholeTexts(*child, picture);
-  }
-};
+using ShellPictures = InBothLooks<AppTest>;
 QELVAR_IN_BOTH_LOOKS(ShellPictures);
 
 TEST_P(ShellPictures, BeforeTheLogin) {
@@ -29,15 +14,15 @@ TEST_P(ShellPictures, BeforeTheLogin) {
   build.environment = AppEnvironment::PRE_PRODUCTION;
   launch();
   type("knock");
-  look("access-lock");
+  inspect("access-lock");
   tap("Unlock");
-  look("start");
+  inspect("start");
   reply("AppInfo.xml", std::nullopt);
-  look("start-retry");
+  inspect("start-retry");
   tap("OK");
   reply("AppInfo.xml",
         "<a><AndroidLatestVersion>30</AndroidLatestVersion><iOSLatestVersion>30</iOSLatestVersion></a>");
-  look("start-update");
+  inspect("start-update");
   tap("Later");
   wait(2500ms);
 
@@ -46,7 +31,7 @@ TEST_P(ShellPictures, BeforeTheLogin) {
   tap("Log In");
   reply("login.php", R"({"status": "loginfailed"})");
   wait(1s);
-  look("login");
+  inspect("login");
 
   tap("Create Account");
   type("Morgana");
@@ -54,38 +39,38 @@ TEST_P(ShellPictures, BeforeTheLogin) {
   tap("Sign Up");
   reply("signup.php", "accountexists");
   wait(1s);
-  look("registration");
+  inspect("registration");
 }
 
 TEST_P(ShellPictures, HomeAndMenus) {
   signIn("Morgana");
   answerStats();
-  look("home");
+  inspect("home");
   notify("you_won", R"({"username": "Kai", "gamemode": "blitz", "game_id": 3})", 1);
   notify("your_move", R"({"username": "Alexandria_2000", "game_id": 4})", 2);
   tap("Find New Game");
   answer("find_game.php", "findGame", R"({"status": "searching"})");
-  look("home-busy");
+  inspect("home-busy");
   answer("rank.php", "rank",
          R"({"profile": {"level": 7, "eff": "3.00", "levelup": 1, "newcoins": 250, "total_coins": 600}})");
   wait(3s);
-  look("level-up");
+  inspect("level-up");
 
   navigate("Play Online");
-  look("online");
+  inspect("online");
   tap("mc_menu_icon");
   wait(1s);
-  look("sidebar");
+  inspect("sidebar");
   tap("sidebar/Play Offline");
   wait(1s);
-  look("game-types");
+  inspect("game-types");
   tap("Game Types");
-  look("arena");
+  inspect("arena");
   navigate("Settings");
-  look("settings");
+  inspect("settings");
   tap("Chess Notation");
   wait(1s);
-  look("notation");
+  inspect("notation");
 
   navigate("Games");
   answer("game_requests.php", "my_game_requests",
@@ -99,17 +84,17 @@ TEST_P(ShellPictures, HomeAndMenus) {
       {"game_mode": "classic", "white_user_id": 7, "black_username": "Tomas", "blackWins": 1},
       {"game_mode": "blitz", "white_user_id": 7, "black_username": "Noor"}]})");
   wait(1s);
-  look("games");
+  inspect("games");
 
   navigate("Play Offline");
   tap("Classic");
   wait(2s);
   app->onSettingsTap();
-  look("match-settings");
+  inspect("match-settings");
   tap("close_button");
   tap("mc_menu_icon");
   wait(1s);
-  look("match-sidebar");
+  inspect("match-sidebar");
 }
 
 }  // namespace
