@@ -9,7 +9,7 @@ namespace qelvar::server {
 void addExperience(Database& db, const User& user, int points);
 
 // The numbers in the app's header.
-json::object statsOf(Database& db, UserId user);
+json::object statsOf(Database& db, UserId id);
 
 Answer reportRank(const Call& call);
 Answer rewardVideo(const Call& call);

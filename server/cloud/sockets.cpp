@@ -29,7 +29,8 @@ std::string_view textIn(const json::object& request, const char* key) {
 json::object errorMessage(const json::object& request, std::string_view reason) {
   json::object message{{"op", "error"}, {"error", reason}};
   for (const char* key : {"game_id", "key"}) {
-    if (const json::value* value = request.if_contains(key)) message[key] = *value;
+    const json::value* value = request.if_contains(key);
+    if (value && (value->is_int64() || value->is_string())) message[key] = *value;
   }
   return message;
 }

@@ -94,8 +94,11 @@ TEST_F(Cloud, ChatRefusesStrangersAndBadMessages) {
   EXPECT_THAT(player->say(message("", "hi")), refused);
   EXPECT_THAT(player->say({{"op", "send"}, {"game_id", "1"}}), refused);
   EXPECT_THAT(player->say({{"op", "shout"}}), refused);
-  player->conversation->receive(std::string(2000, '[') + std::string(2000, ']'));
-  EXPECT_THAT(player->take(), refused);
+  for (const std::string& text :
+       {std::string(2000, '[') + std::string(2000, ']'), R"({"game_id": 1e999})"s}) {
+    player->conversation->receive(text);
+    EXPECT_THAT(player->take(), refused);
+  }
   EXPECT_EQ(dataVersion(), before);
 
   EXPECT_THAT(player->say(message("k", "ääääääääääääääääääääääääääääää")),

@@ -183,7 +183,7 @@ TEST(Mutation, NoDamagedRequestCausesAFaultOrAChangeWhenRefused) {
   unsigned seed = setting("QELVAR_FUZZ_SEED", 1);
   for (unsigned done = 0; done < count && !HasFailure(); done += kRoundLength, ++seed) {
     SCOPED_TRACE("QELVAR_FUZZ_SEED=" + std::to_string(seed));
-    Round(seed).TestBody();
+    EXPECT_NO_THROW(Round(seed).TestBody());
   }
 }
 

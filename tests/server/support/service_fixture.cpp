@@ -27,6 +27,12 @@ json::value column(const json::value& list, std::string_view key) {
   return values;
 }
 
+void RecordingPeer::send(std::string message) {
+  const auto parsed = parseJson(message);
+  ASSERT_TRUE(parsed) << message;
+  received.push_back(*parsed);
+}
+
 std::vector<json::value> RecordingPeer::say(const json::object& request) {
   conversation->receive(json::serialize(request));
   return take();

@@ -34,7 +34,7 @@ struct HandClock final : Clock {
 
 // A WebSocket's far end, which keeps what it is sent.
 struct RecordingPeer final : Peer {
-  void send(std::string message) override { received.push_back(parseJson(message).value()); }
+  void send(std::string message) override;
   void close() override { closed = true; }
 
   // Sends a request, and returns all that has arrived since the last time.
