@@ -106,6 +106,13 @@ TEST_F(Cloud, ChatRefusesStrangersAndBadMessages) {
   EXPECT_THAT(stranger->take(), IsEmpty());
 }
 
+TEST_F(Cloud, APlayerWhoFloodsAChatSilencesOnlyThemselves) {
+  const auto flooder = connect(kai);
+  for (int count = 0; count < 1000; ++count) flooder->say(message(std::to_string(count), "hi"));
+  EXPECT_THAT(flooder->say(message("more", "hi")), ElementsAre(Has({{"op", "error"}})));
+  EXPECT_THAT(connect(mia)->say(message("k", "stop")), ElementsAre(Has({{"op", "sent"}, {"id", 1001}})));
+}
+
 TEST_F(Cloud, AMoveIsPushedToTheOpponentsLastUploadedDeviceAlone) {
   for (const char* token : {"old", "new"}) table.black.ask("dtoken_update", {{"dtid", token}, {"os", "ios"}});
   const auto device = listen(table.black, "new");

@@ -82,6 +82,7 @@ TEST_F(Pairing, TheNewGameEventRepeatsUntilTheGameIsLoadedOrEnds) {
   EXPECT_THAT(mia.poll(), ElementsAre("new_24_game")) << "her answer may have been lost";
   wait(2min);
   EXPECT_THAT(mia.poll(), ElementsAre("game_update", testing::StartsWith("you_")));
+  EXPECT_EQ(mia.search(_24), 0) << "the game that she never saw is not found again";
 }
 
 TEST_F(Pairing, ALiveSearchEndsWithACancelASilenceOrAnotherLiveGame) {

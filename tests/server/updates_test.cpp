@@ -33,6 +33,10 @@ TEST_F(Updates, AMoveIsKeptAsPostedAndAnnouncedUntilItIsFetched) {
                                             {"black_total_time", 410}}));
   EXPECT_THAT(black.poll(), IsEmpty());
   EXPECT_THAT(white.poll(), IsEmpty());
+
+  black.move(table.game, 2);
+  white.move(table.game, 3);
+  EXPECT_THAT(white.poll(), testing::Not(testing::Contains("your_move"))) << "it is out of date";
 }
 
 TEST_F(Updates, EveryKindOfActionPassesTheShapeCheck) {
