@@ -52,9 +52,17 @@ build() {
 
 # start_server PROGRAM [OPTION...]: sets server_pid, and server_url once the server is listening.
 start_server() {
-  local line output
-  exec {output}< <(exec "$@")
+  local line
+  coproc server { exec "$@"; }
   server_pid=$!
-  read -r -u "$output" line || fail "the server did not start."
+  read -r -u "${server[0]:-}" line 2>/dev/null || fail "the server did not start."
   server_url=${line#listening on }
+}
+
+# Ends what this script started in the background, and waits until it is gone.
+stop_jobs() {
+  local running
+  mapfile -t running < <(jobs -p)
+  kill "${running[@]}" 2>/dev/null || true
+  wait
 }
