@@ -7,7 +7,7 @@ namespace qelvar::server {
 
 Position openingPosition();
 
-// Refuses texts that the opponent's app could not open.
+// Refuses a wrong size, type or piece code, a square off the board and a repeated id.
 void checkShape(const Position& position);
 
 }  // namespace qelvar::server
