@@ -27,6 +27,7 @@ constexpr int kLarge = 100'000;
 constexpr int kLoginThreads = 4;
 constexpr int kTurnsPlayed = 20;
 constexpr auto kBurst = 250ms;
+constexpr auto kLatencyRun = 4s;
 
 // Things that are compared take turns, and each keeps its best, so a busy machine treats them alike.
 constexpr int kRounds = 8;
@@ -196,6 +197,7 @@ void measurePollRate(Site& site) {
 }
 
 void measurePollsAmidLogins(Site& site) {
+  report("polls alone, 99th percentile", emptyPolls(site, kLatencyRun).p99Ms, "ms");
   std::atomic<int> logins = 0;
   std::vector<std::jthread> threads;
   for (int number = 0; number < kLoginThreads; ++number) {
@@ -205,7 +207,7 @@ void measurePollsAmidLogins(Site& site) {
       for (Player::signUp(transport, name); !stop.stop_requested(); ++logins) Player::logIn(transport, name);
     });
   }
-  const Figures figures = emptyPolls(site, 4s);
+  const Figures figures = emptyPolls(site, kLatencyRun);
   report("polls amid " + std::to_string(logins) + " logins, 99th percentile", figures.p99Ms, "ms",
          "goal: under 20");
 }
