@@ -327,7 +327,6 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   const Services services_;
 
   Task notificationTimer;
-  bool pollWasLost_ = false;
   int arrivals_ = 0;
 
   Courier updatePosts_;

@@ -7,7 +7,6 @@
 #include "frontend/lobby/home_screen.h"
 #include "frontend/lobby/online_modes.h"
 #include "frontend/sidebar_menu.h"
-#include "widgets/are_you_sure_popup.h"
 
 namespace qelvar {
 namespace {
@@ -111,20 +110,13 @@ void FrontendModule::startOnlineSearch() {
 }
 
 void FrontendModule::requestRematch(int opponentId, std::optional<GameMode> mode) {
-  constexpr Duration kNoticeTime = 4s;
-  auto* notice = new AreYouSurePopup;
-  notice->makeNotice("Rematch Request Sent!");
-  notice->mc_yes->onPress(notice, [notice] { notice->fadeOut(); });
-  notice->after(kNoticeTime, &AreYouSurePopup::fadeOut);
-
-  const auto admitFailure = [notice](RequestOutcome outcome) {
-    if (outcome != RequestOutcome::SUCCESS) notice->mc_title->setText("Connection Error. Try Again.");
+  const auto admitFailure = [this](RequestOutcome outcome) {
+    if (outcome != RequestOutcome::SUCCESS) gamesScreenModule->showNotice("Connection Error. Try Again.");
   };
-  ask("game_requests.php", gameRequestFields(opponentId, mode), {notice, admitFailure});
-
+  ask("game_requests.php", gameRequestFields(opponentId, mode), {this, admitFailure});
   closeMatch();
   showGamesScreen();
-  gamesScreenModule->addChild(notice);
+  gamesScreenModule->showNotice("Rematch Request Sent!");
 }
 
 }  // namespace qelvar

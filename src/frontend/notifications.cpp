@@ -24,12 +24,8 @@ void FrontendModule::startNotificationPoll() {
 }
 
 void FrontendModule::onNotificationTimerListener() {
-  // A lost answer may have told of a move, and the server tells of each only once.
-  const auto makeUpForLoss = [this](RequestOutcome outcome) {
-    const bool wasLost = std::exchange(pollWasLost_, outcome == RequestOutcome::LOST);
-    if (const auto gameId = openOnlineGameId(); gameId && wasLost && !pollWasLost_) getGameUpdate(*gameId);
-  };
-  prepare("get_notifications.php", {}, &FrontendModule::onServerNotificationResponse)({this, makeUpForLoss});
+  const auto send = prepare("get_notifications.php", {}, &FrontendModule::onServerNotificationResponse);
+  send({});
 }
 
 void FrontendModule::onServerNotificationResponse(const ServerFrontendResponseVO& response) {

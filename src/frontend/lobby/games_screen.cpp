@@ -2,6 +2,7 @@
 
 #include "frontend/lobby/active_game_tab.h"
 #include "frontend/lobby/find_new_game_popup.h"
+#include "widgets/are_you_sure_popup.h"
 #include "widgets/row_widgets.h"
 
 namespace qelvar {
@@ -62,6 +63,16 @@ void GamesScreen::showCompletedGames(const QJsonArray& game_history) {
   addFindGameRow();
 }
 
+void GamesScreen::showNotice(const QString& text) {
+  constexpr Duration kNoticeTime = 4s;
+  if (notice_) notice_->destroy();
+  auto* notice = add<AreYouSurePopup>();
+  notice->makeNotice(text);
+  notice->mc_yes->onPress(notice, [notice] { notice->fadeOut(); });
+  notice->after(kNoticeTime, &AreYouSurePopup::fadeOut);
+  notice_ = notice;
+}
+
 void GamesScreen::addRequestRow(const QJsonObject& request, int index) {
   BarRow* row = addBarRow(BarColor::BLUE, index);
   row->bar->reserveRightEnd(2 * kButtonPitch / metrics(Platform::ANDROID).barScale);
@@ -70,18 +81,15 @@ void GamesScreen::addRequestRow(const QJsonObject& request, int index) {
   addIcon(*row->widgets, "icon", "swords", {BarRow::kBar.left() + 36, BarRow::kBar.center().y()});
 
   const int requestId = jsonToInt(request["game_request_id"]);
-  addRequestButton(*row, new UIDeclineButton, requestId, "decline");
-  addRequestButton(*row, new UIAcceptButton, requestId, "accept");
-}
-
-// From the row's right end.
-void GamesScreen::addRequestButton(BarRow& row, RequestButton* button, int requestId, const QString& action) {
-  const int place = action == "decline" ? 1 : 2;
-  button->user_id = requestId;
-  button->setPos(BarRow::kBar.right() - place * kButtonPitch,
-                 BarRow::kBar.center().y() - RequestButton::kSize.height() / 2);
-  button->onPress(this, [this, button, action] { answerGameRequest(action, button->user_id); });
-  row.widgets->addChild(button);
+  QPointF pos(BarRow::kBar.right() - 2 * kButtonPitch,
+              BarRow::kBar.center().y() - RequestButton::kSize.height() / 2);
+  const auto addAnswer = [&](RequestButton* button, const QString& action) {
+    button->user_id = requestId;
+    button->setPos(std::exchange(pos, pos + QPointF(kButtonPitch, 0)));
+    button->onPress(this, [this, button, action] { answerGameRequest(action, button->user_id); });
+  };
+  addAnswer(row->widgets->add<UIAcceptButton>(), "accept");
+  addAnswer(row->widgets->add<UIDeclineButton>(), "decline");
 }
 
 BarRow* GamesScreen::addGameRow(const ServerMatchGameDataVO& game, BarColor color, int index,

@@ -5,7 +5,7 @@
 
 namespace qelvar {
 
-class RequestButton;
+class AreYouSurePopup;
 
 class GamesScreen : public ListScreen {
  public:
@@ -16,12 +16,14 @@ class GamesScreen : public ListScreen {
   void showActiveGames(const QJsonArray& game_list);
   void showCompletedGames(const QJsonArray& game_history);
 
+  // In place of the earlier notice. It fades by itself.
+  void showNotice(const QString& text);
+
  private:
   enum Section { REQUESTS, ACTIVE_GAMES, COMPLETED_GAMES };
 
   bool beginSection(Section section);
   void addRequestRow(const QJsonObject& request, int index);
-  void addRequestButton(BarRow& row, RequestButton* button, int requestId, const QString& action);
   BarRow* addGameRow(const ServerMatchGameDataVO& game, BarColor color, int index, const QString& note);
   void addFindGameRow();
   Color userColorIn(const ServerMatchGameDataVO& game) const;
@@ -30,6 +32,7 @@ class GamesScreen : public ListScreen {
   void handlelistItemSelected(ListRow& row) override;
 
   int nextSection_ = REQUESTS;
+  QPointer<AreYouSurePopup> notice_;
 };
 
 }  // namespace qelvar

@@ -7,7 +7,7 @@ namespace {
 
 constexpr qreal kParkedY = -500;
 constexpr qreal kShownY = 200;
-constexpr QRectF kCard{80, 24, 320, 336};
+constexpr QRectF kCard{80, 16, 320, 336};
 
 }  // namespace
 

@@ -16,7 +16,7 @@ class RegistrationForm {
  public:
   RegistrationForm(Clip& view, const Metrics& metrics)
       : form_(*addGroup(view, "form", -kRootOrigin)), right_(metrics.stage.width() - kLeft) {
-    addPanel(form_, "card", QRectF(QPointF(kLeft - 20, 228), QPointF(right_ + 20, 644)));
+    addPlate(form_, "card", QRectF(QPointF(kLeft - 20, 228), QPointF(right_ + 20, 644)));
   }
 
   void addInputRow(const QString& name, const QString& label, qreal inputTop, const QString& hint) {
@@ -82,7 +82,7 @@ void describeLoginScreen(Clip& view, const Metrics& metrics) {
   addBrand(page, "brand", top, 128);
 
   const QRectF card(68, top + 216, 344, 352);
-  addPanel(page, "card", card);
+  addPlate(page, "card", card);
   Column rows(inset(card, 28, 20), 4);
   for (const auto& [name, label] : {std::pair{"username", "Username"}, std::pair{"password", "Password"}}) {
     addText(page, {}, rows.next(22), label, text::quiet(15));
@@ -123,6 +123,10 @@ void describeRegistrationScreen(Clip& view, const Metrics& metrics) {
   Column rows({24, 652 / unit, 432, 0});
   addText(page, "status", rows.next(40), {}, statusStyle(15));
   addButton(page, "submit_button", rows.next(theme::kButtonHeight + 4), "Sign Up");
+
+  constexpr qreal kRoomForLineUp = 200;
+  const qreal foot = metrics.page().bottom();
+  if (foot - rows.next(0).top() > kRoomForLineUp) addLineUp(page, foot - 72);
 }
 
 }  // namespace qelvar

@@ -7,6 +7,12 @@ constexpr qreal kMiddle = kPageWidth / 2;
 
 }  // namespace
 
+Box* addPlate(Clip& parent, const QString& name, const QRectF& rect) {
+  Box* plate = addPanel(parent, name, rect);
+  plate->setOutline(theme::kRaised, 1.5);
+  return plate;
+}
+
 Art* addWordmark(Clip& parent, QPointF centre, qreal width) {
   constexpr qreal kAspect = 467.0 / 52;
   return addArt(parent, "wordmark", "wordmark", centredAt(centre, width, width / kAspect));

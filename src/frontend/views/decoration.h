@@ -6,6 +6,8 @@
 
 namespace qelvar {
 
+// A panel that stands on the backdrop.
+Box* addPlate(Clip& parent, const QString& name, const QRectF& rect);
 Art* addWordmark(Clip& parent, QPointF centre, qreal width);
 // The logo over the wordmark, centred on the page. `top` is the logo's.
 Clip* addBrand(Clip& page, const QString& name, qreal top, qreal logoSize);

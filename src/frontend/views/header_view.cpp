@@ -62,7 +62,7 @@ void describeHeader(Clip& root, const Services& services) {
 
   Clip& frame = *addGroup(page, "mc_anim_bg");
   addWordmark(frame, {kPageWidth / 2, kBarMiddle}, 180);
-  addBox(frame, "card", kCard, theme::kPanel);
+  addPlate(frame, "card", kCard);
   addBox(frame, "rule", {kStrip.left(), kStrip.top() - 1, kStrip.width(), 1}, theme::kRaised, 0);
 
   addMenuIcon(page, "mc_menu_icon", {32, kBarMiddle});

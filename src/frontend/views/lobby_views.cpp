@@ -33,7 +33,7 @@ void describeFindNewGamePopup(Clip& view, const Metrics& /*metrics*/) {
   constexpr QRectF kCard{kCardLeft, 0, kCardWidth, FindNewGamePopup::kHeight};
   view.setScale(1 / FindNewGamePopup::kScale);
   Clip& page = addRowPage(view);
-  addPanel(page, "card", kCard);
+  addPlate(page, "card", kCard);
 
   Column rows(inset(kCard, 16, 12));
   addText(page, "title", rows.next(36), "Find an opponent", text::strong(20, Qt::AlignHCenter));
@@ -48,16 +48,21 @@ void describeFindNewGamePopup(Clip& view, const Metrics& /*metrics*/) {
   addButton(*button->addFrame(), "idle", area, "Find New Game", ButtonKind::PRIMARY, "search");
   button->addFrame();  // a button shows a press by itself
   addButton(*button->addFrame(), "searching", area, "Finding a Game", ButtonKind::PLAIN, "clock");
-  addText(page, "status", rows.next(48), {}, text::strong(16, Qt::AlignHCenter, theme::kHighlight));
+
+  const QRectF foot = rows.next(48);
+  TextField* hint = addText(page, "hint", foot, "Online games count towards your rating.",
+                            text::quiet(15, Qt::AlignHCenter));
+  TextField* status =
+      addText(page, "status", foot, {}, text::strong(16, Qt::AlignHCenter, theme::kHighlight));
+  status->textChanged.connect(hint, [hint, status] { hint->setVisible(status->text().isEmpty()); });
 }
 
 void describeOnlineScreen(Clip& view, const Metrics& /*metrics*/) {
   Clip& page = *addPage(view, Screen::kOnStage);
   const qreal foot = FindNewGamePopup::topAtFoot();
-  Column rows({24, std::midpoint(Screen::kContentTop, foot) - 116, 432, 0});
+  Column rows({24, std::midpoint(Screen::kContentTop, foot) - 100, 432, 0});
   addText(page, "title", rows.next(40), "Play Online", text::strong(30, Qt::AlignHCenter));
-  addText(page, "status", rows.next(48),
-          "Choose a mode, and we will pair you with another player.\nWin to raise your rating and earn EXP.",
+  addText(page, "status", rows.next(24), "Choose a mode, and we will pair you with another player.",
           text::quiet(15, Qt::AlignHCenter));
   addLineUp(page, foot - 3 * theme::kGap);
 }

@@ -32,6 +32,9 @@ constexpr LabelledIcon kSwitches[] = {
 };
 
 constexpr qreal kSidebarWidth = 384;
+// The sidebar's origin is this far down the stage, and its panel reaches up to the row of the menu icon.
+constexpr qreal kSidebarOnStage = 70;
+constexpr qreal kIconRowHeight = 54;
 
 void addIconAndLabel(Clip& parent, const QRectF& row, const QString& icon, const QString& label) {
   addIcon(parent, "icon", icon, {row.left() + 28, row.center().y()});
@@ -66,19 +69,20 @@ void addLevelMark(Clip& page, const QRectF& area, int level) {
 void describeSidebarMenu(Clip& view, const Metrics& metrics) {
   Clip& page = *addPage(view, {});
   const qreal height = metrics.page().height();
-  addPanel(page, "mc_bg", {0, 0, 2 * kPageWidth, height}, theme::kClear, 0);
+  const qreal top = std::min(kIconRowHeight - kSidebarOnStage / metrics.unit(), 0.0);
+  addPanel(page, "mc_bg", {0, top, 2 * kPageWidth, height - top}, theme::kClear, 0);
   for (const qreal spread : {4, 10, 18})
-    addBox(page, "shadow", {0, 0, kSidebarWidth + spread, height}, {0, 0, 0, 50}, 0);
-  addPanel(page, "panel", {0, 0, kSidebarWidth, height}, theme::kPanel, 0);
+    addBox(page, "shadow", {0, top, kSidebarWidth + spread, height - top}, {0, 0, 0, 50}, 0);
+  addPanel(page, "panel", {0, top, kSidebarWidth, height - top}, theme::kPanel, 0);
 
   Clip& profile = *addGroup(page, "mc_profile_section");
-  addBox(profile, "band", {0, 0, kSidebarWidth, 150}, theme::kRaised, 0);
-  Clip& frame = *addGroup(profile, "profile_frame", {24, 20});
+  addBox(profile, "band", {0, top, kSidebarWidth, 150}, theme::kRaised, 0);
+  Clip& frame = *addGroup(profile, "profile_frame", {24, top + 20});
   addGroup(frame, "home_icon");
   addGroup(frame, "flag_icon", {126, 58});
-  addText(profile, "username", {150, 38, kSidebarWidth - 162, 32}, {}, text::strong(21));
+  addText(profile, "username", {150, top + 38, kSidebarWidth - 162, 32}, {}, text::strong(21));
 
-  Column rows({20, 162, kSidebarWidth - 34, 0}, 4);
+  Column rows({20, top + 166, kSidebarWidth - 34, 0}, 4);
   for (const LabelledIcon& entry : kSidebarButtons) addSidebarButton(page, rows.next(51), entry);
 }
 
