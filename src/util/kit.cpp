@@ -71,9 +71,9 @@ Box* addPanel(Clip& parent, const QString& name, const QRectF& rect, const QColo
 Box* addCard(Clip& parent, const QString& name, const QRectF& rect) {
   Box* card = addPanel(parent, name, rect);
   card->setOutline(theme::kOutline, 1.5);
-  for (const qreal spread : {3, 7, 12}) {
+  for (const qreal spread : {1, 2, 4, 6, 8, 11}) {
     const QRectF area = inset(card->rect(), -spread, -spread).translated(0, spread / 3);
-    card->add<Box>(area, QColor(0, 0, 0, 40), theme::kRadius + spread)->setFlag(Clip::ItemStacksBehindParent);
+    card->add<Box>(area, QColor(0, 0, 0, 16), theme::kRadius + spread)->setFlag(Clip::ItemStacksBehindParent);
   }
   return card;
 }

@@ -5,39 +5,25 @@
 namespace qelvar::test {
 namespace {
 
-QStringList cutTexts(const Clip& clip) {
-  QStringList cut;
-  if (!clip.isVisible()) return cut;
-  if (const auto* field = dynamic_cast<const TextField*>(&clip); field && field->isCut())
-    cut << field->text();
-  for (const Clip* child : clip.childClips()) cut << cutTexts(*child);
-  return cut;
-}
-
-struct MatchPictures : InBothLooks<MatchTest> {
-  void snap(const QString& name) {
-    savePicture("match-" + name);
-    EXPECT_THAT(cutTexts(root()), IsEmpty()) << name.toStdString();
-  }
-};
+using MatchPictures = InBothLooks<MatchTest>;
 QELVAR_IN_BOTH_LOOKS(MatchPictures);
 
 TEST_P(MatchPictures, OnOneDevice) {
   start();
-  snap("opening");
+  inspect("match-opening");
   play("e2e4 f7f6=T g1f3=J g7g5");
   stage.touchBegin(1, centreOfSquare("f1"));
   stage.touchMove(1, centreOfSquare("c4") + QPointF(8, -12));
   wait(500ms);
-  snap("drag");
+  inspect("match-drag");
   stage.touchEnd(1, centreOfSquare("c4"));
   wait(1s);
-  snap("deployment");
+  inspect("match-deployment");
   tap("mc_checkbox_none");
   wait(1800ms);
-  snap("turning");
+  inspect("match-turning");
   wait(1s);
-  snap("flipped");
+  inspect("match-flipped");
   play("g5g4 a2a3 g4f3 a3a4 f3g2 c4f7");
   makeMove("e8f7");
   wait(1s);
@@ -45,24 +31,24 @@ TEST_P(MatchPictures, OnOneDevice) {
   wait(3s);
   makeMove("d1h5");
   wait(500ms);
-  snap("check");
+  inspect("match-check");
   wait(500ms);
   tap("mc_checkbox_none");
   wait(3s);
   play("f7g7 a4a5");
   makeMove("g2h1");
   wait(1s);
-  snap("promotion");
+  inspect("match-promotion");
 
   start(GameMode::_24);
   wait(30s);
   tap("mc_resign");
-  snap("options");
+  inspect("match-options");
 
   start(GameMode::BLITZ);
   settings.SETTINGS_NOTATION_TYPE = NotationType::LONG;
   play(kFoolsMate);
-  snap("game-over");
+  inspect("match-game-over");
 }
 
 TEST_P(MatchPictures, Online) {
@@ -73,16 +59,16 @@ TEST_P(MatchPictures, Online) {
   record.white_offer_draw_requested = 1;
   open(record, BLACK);
   wait(11s);
-  snap("draw-offer");
+  inspect("match-draw-offer");
   tap("Decline");
   match().screen().mc_take_back_move_received_popup->show();
-  snap("take-back");
+  inspect("match-take-back");
   tap("OK");
 
   tap("mc_chatmenu_icon");
   wait(100ms);
   fill("mc_chat_input_nt", "Have fun, good game");
-  snap("chat");
+  inspect("match-chat");
   tap("mc_close_button");
 
   record.game_over = record.blackWins = record.timeExpired = 1;
@@ -93,7 +79,7 @@ TEST_P(MatchPictures, Online) {
                                                        {"winner_new_rating", 1216},
                                                        {"winner_advanced_points", 40}}));
   wait(2s);
-  snap("ranking");
+  inspect("match-ranking");
 }
 
 }  // namespace

@@ -4,17 +4,6 @@
 #include "platform/ios/ios_main.h"
 
 namespace qelvar::test {
-namespace {
-
-void expectWholeTexts(const Clip& clip, const QString& picture) {
-  if (!clip.isVisible()) return;
-  if (const auto* field = dynamic_cast<const TextField*>(&clip)) {
-    EXPECT_FALSE(field->isCut()) << picture.toStdString() << ": " << field->text().toStdString();
-  }
-  for (const Clip* child : clip.childClips()) expectWholeTexts(*child, picture);
-}
-
-}  // namespace
 
 FrontendModule* launchApp(Stage& stage, const Services& services, const BuildSettings& build) {
   Clip& root = stage.root();
@@ -92,11 +81,6 @@ void AppTest::notify(const QString& eventName, const QString& eventData, int not
   const QJsonObject event{
       {"notification_id", notificationId}, {"event_name", eventName}, {"event_data", eventData}};
   answer("get_notifications.php", "n", toJsonText(QJsonArray{event}));
-}
-
-void AppTest::inspect(const QString& pictureName) {
-  savePicture(pictureName);
-  expectWholeTexts(root(), pictureName);
 }
 
 QString AppTest::sent(const QString& script) const {

@@ -43,9 +43,6 @@ class AppTest : public DeviceTest {
   QString sent(const QString& script) const;
   int countOf(const QString& script) const { return static_cast<int>(http.callsTo(script).size()); }
 
-  // Saves the stage's picture, and fails the test for every text on it that is cut.
-  void inspect(const QString& pictureName);
-
   BuildSettings build;
   FrontendModule* app = nullptr;
 };

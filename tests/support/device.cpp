@@ -34,6 +34,14 @@ Clip* findBelow(const Clip& parent, const QStringList& path) {
   return nullptr;
 }
 
+void expectWholeTexts(const Clip& clip, const QString& picture) {
+  if (!clip.isVisible()) return;
+  if (const auto* field = dynamic_cast<const TextField*>(&clip)) {
+    EXPECT_FALSE(field->isCut()) << picture.toStdString() << ": " << field->text().toStdString();
+  }
+  for (const Clip* child : clip.childClips()) expectWholeTexts(*child, picture);
+}
+
 QSizeF enterLook(Platform look) {
   CURRENT_PLATFORM = look;
   return metrics().stage;
@@ -155,6 +163,11 @@ void Device::savePicture(const QString& name) {
   const QDir folder(QStringLiteral(QELVAR_SCREENS_DIR "/") + toQText(CURRENT_PLATFORM));
   const int scale = std::max(qEnvironmentVariableIntValue("QELVAR_SCREEN_SCALE"), 1);
   EXPECT_TRUE(folder.mkpath(".") && stage.toImage(scale).save(folder.filePath(name + ".png")));
+}
+
+void Device::inspect(const QString& pictureName) {
+  savePicture(pictureName);
+  expectWholeTexts(root(), pictureName);
 }
 
 }  // namespace qelvar::test

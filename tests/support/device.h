@@ -54,6 +54,8 @@ class Device {
 
   // Saves the stage as screens/<look>/NAME.png in the build folder; QELVAR_SCREEN_SCALE enlarges it.
   void savePicture(const QString& name);
+  // Saves the stage's picture, and fails the test for every text on it that is cut.
+  void inspect(const QString& pictureName);
 
   // The fakes come before the stage, so that they outlive what is on it.
   FakeHttp http;

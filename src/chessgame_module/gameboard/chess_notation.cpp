@@ -50,6 +50,7 @@ ChessNotation::ChessNotation(ChessGameModule& match) : chessBoardModule(match) {
   addBox(*this, "frame", inset(kList, -kList.x(), -kList.y()), kListColor)->setOutline(theme::kRaised, 1);
   list_ = add<TouchList>(kList.size(), kListColor);
   list_->setPos(kList.topLeft());
+  emptyHint_ = addText(*this, "empty_hint", kList, "No moves yet", text::quiet(14, Qt::AlignHCenter));
 }
 
 void ChessNotation::addNotation(const TurnHistoryActionVO& actionObj) {
@@ -99,6 +100,7 @@ void ChessNotation::showChanges() {
     list_->addListItem(item);
   }
   list_->scrollToEnd();
+  emptyHint_->setVisible(rows().empty());
 }
 
 }  // namespace qelvar

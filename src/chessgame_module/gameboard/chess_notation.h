@@ -17,7 +17,6 @@ class ChessNotation : public Clip {
   void addNotation(const TurnHistoryActionVO& actionObj);
   void addCheckNotation(Color color) { addMark(color, "+"); }
   void addCheckmateNotation(Color color) { addMark(color, "#"); }
-  void emptyAllNotation();
   // Starts again from a history, which knows nothing of checks and mates.
   void rebuild(const TurnHistory& history);
 
@@ -26,12 +25,14 @@ class ChessNotation : public Clip {
   ChessGameModule& chessBoardModule;
 
  private:
+  void emptyAllNotation();
   std::optional<Color> write(const TurnHistoryActionVO& action);
   void addMark(Color color, const QString& sign);
   void showChanges();
 
   MoveList moves_;
   TouchList* list_;
+  Clip* emptyHint_;
   ChessNotationRow* currentNotationRow_ = nullptr;
 };
 
