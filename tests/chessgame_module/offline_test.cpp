@@ -1,5 +1,7 @@
 // Whole games of two players on one device.
 
+#include <set>
+
 #include "chessgame_module/match_test.h"
 #include "chessgame_module/ui/game_turn_ui.h"
 
@@ -148,6 +150,18 @@ TEST_F(OfflineMatch, PromotingToAUnitEarnsTheCreditForAnother) {
   EXPECT_EQ(match().game.blackJetCredits + match().game.blackTankCredits, 0);
   wait(1s);
   EXPECT_TRUE(isInAgreement(match()));
+}
+
+TEST_F(OfflineMatch, FigurinesStandInForLettersFromTheMoveAfterTheSettingChanges) {
+  play("e2e4 d7d5");
+  settings.SETTINGS_NOTATION_TYPE = NotationType::FIGURINE;
+  play("e4d5 g8f6=J");
+  EXPECT_THAT(textsOf(*match().screen().chessNotation), ElementsAre("1.", "e4", "d5", "2.", "xd5", "f6"));
+
+  const auto& rows = match().screen().chessNotation->rows();
+  EXPECT_THAT(rows[0].red.figurines, IsEmpty());
+  EXPECT_THAT(rows[1].red.figurines, ElementsAre(PieceCode{WHITE, Piece::PAWN}));
+  EXPECT_EQ(rows[1].blue.unit, (PieceCode{BLACK, Piece::JET}));
 }
 
 TEST_F(OfflineMatch, ACheckGlowsUntilTheNextMoveAndItsIconForAWhile) {
@@ -319,6 +333,18 @@ TEST_F(CpuMatch, LevelOneMovesAtOnceAndLevelTwoTakesWhatItCan) {
   awaitOwnTurn();
   EXPECT_THAT(pieceOn("a6").toStdString(), testing::StartsWith("BLACK"));
   EXPECT_EQ(host.vibrations, 1);
+}
+
+TEST_F(CpuMatch, TheCpuPromotesToAJetATankOrNothingAndEarnsNoCredit) {
+  std::set<QString> outcomes;
+  for (int seed = 0; seed < 16; ++seed) {
+    start(GameMode::CLASSIC, NetworkGameMode::CPU);
+    match().chance.seed(seed);
+    match().showPawnPromotion(BLACK, squareNamed("a7"), Mover::CPU);
+    outcomes.insert(pieceOn("a7"));
+    EXPECT_EQ(match().game.blackJetCredits + match().game.blackTankCredits, 0);
+  }
+  EXPECT_THAT(outcomes, ElementsAre("BLACKJet", "BLACKPawn", "BLACKTank"));
 }
 
 TEST_F(CpuMatch, ARunOutDropsTheCpusMove) {

@@ -33,13 +33,16 @@ struct Question {
   const char* noName;
 };
 
-constexpr Question kQuestions[] = {
+constexpr Question kConfirmations[] = {
     {"mc_resign_popup", "Resign this game?", "Resign", "Play On", "mc_yes_resign_button",
      "mc_no_resign_button"},
     {"mc_offer_draw_popup", "Offer your opponent a draw?", "Offer", "Cancel", "mc_yes_offer_draw_button",
      "mc_no_offer_draw_button"},
     {"mc_take_back_move_popup", "Ask to take back your move, and leave for the home screen?", "Ask", "Cancel",
      "mc_yes_take_back_button", "mc_no_take_back_button"},
+};
+
+constexpr Question kOpponentsRequests[] = {
     {"mc_take_back_move_received_popup", "Your opponent would like a move back. The board stays as it is.",
      "OK", "Dismiss", "mc_yes_take_back_request_button", "mc_no_take_back_request_button"},
     {"mc_offer_draw_request_popup", "Your opponent offers a draw.", "Accept", "Decline",
@@ -158,15 +161,18 @@ void describeMatchScreen(Clip& view, const Metrics& metrics) {
   const qreal controlsTop = metrics.page().bottom() - perPlatform(24, 40) - kControlsHeight;
   addControls(page, {kMargin, controlsTop, kPageWidth - 2 * kMargin, kControlsHeight});
 
-  // The board and the choosers are measured in stage units.
+  // The board and the choosers are measured in stage units. A chooser covers what the opponent asks, which
+  // the move declines, but not what the user opens.
   addGroup(view, "mc_board_layer",
            boardCentreOnPage() * metrics.unit() - kMatchScreenOrigin - ChessBoardView::centre());
+  Clip& requests = *addPage(view, kMatchScreenOrigin);
+  for (const Question& question : kOpponentsRequests) addQuestion(requests, question);
   addGroup(view, "mc_chooser_layer");
 
   Clip& popups = *addPage(view, kMatchScreenOrigin);
   addAt<GameOverPopup>(popups, "mc_checkmate_popup", boardCentreOnPage())->hide();
   addResignGroup(popups);
-  for (const Question& question : kQuestions) addQuestion(popups, question);
+  for (const Question& question : kConfirmations) addQuestion(popups, question);
 }
 
 }  // namespace qelvar
