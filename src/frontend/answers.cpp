@@ -4,6 +4,7 @@
 #include "frontend/lobby/find_new_game_popup.h"
 #include "frontend/lobby/games_screen.h"
 #include "frontend/lobby/home_screen.h"
+#include "frontend/settings/kits_screen.h"
 #include "frontend/views/header_view.h"
 #include "runtime/log.h"
 
@@ -44,7 +45,7 @@ void FrontendModule::onServerFrontendResponse(const ServerFrontendResponseVO& re
     case CLUB_MEMBERS: return;
 
     case COINS_REQUESTS: return header_stats_group->showCoins(data["coins"]);
-    case GET_KIT: return;
+    case GET_KIT: return deliver(kitsScreen, &KitsScreen::receivedUnlockKitStatus, data);
     case NOTIFICATION: return;  // the poll has its own dispatcher
   }
 }

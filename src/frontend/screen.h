@@ -28,6 +28,8 @@ class Screen : public Clip {
   void listenForMyOnlineMove();
   // Takes the screen off the display, and leaves it the active one.
   void leave() { (frontendModule.*hideOperation_)(); }
+  // False once the user has left the screen, or another screen or a match has opened over it.
+  bool isInFront() const { return isOnStage() && isVisible() && !frontendModule.activeChessModule; }
 
   FrontendModule& frontendModule;
 

@@ -21,10 +21,11 @@ SocialButtonGroup::SocialButtonGroup() {
 }
 
 GreenCheckmark::GreenCheckmark() {
-  constexpr qreal kSize = 28;
+  constexpr qreal kSize = 36;
+  constexpr QPointF kCentre{-16, 23.5};
   setName("checkmark");
-  add<Box>(centredAt({}, kSize, kSize), theme::kConfirm, kSize / 2);
-  addIcon(*this, "tick", "check", {}, 18, theme::kBackground);
+  add<Box>(centredAt(kCentre, kSize, kSize), theme::kConfirm, kSize / 2);
+  addIcon(*this, "tick", "check", kCentre, 23, theme::kBackground);
 }
 
 }  // namespace qelvar

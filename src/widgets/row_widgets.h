@@ -39,7 +39,7 @@ struct SocialButtonGroup : Clip {
   Clip* mc_contact_button;
 };
 
-// Its origin is its centre.
+// Drawn in a long bar's units, to hang from just below the top of the bar's right-hand text.
 struct GreenCheckmark : Clip {
   GreenCheckmark();
 };

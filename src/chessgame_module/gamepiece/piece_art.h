@@ -17,6 +17,7 @@ class PieceArt : public Art {
 
   explicit PieceArt(PieceCode code, KitType kit = KitType::DEFAULT, Facing facing = Facing::NEAR);
 
+  PieceCode drawnPiece() const { return code_; }
   // Changes only a Jet or a Tank.
   void showKit(KitType kit, Facing facing);
 

@@ -1,5 +1,6 @@
 #include "frontend/account/login_screen.h"
 
+#include "frontend/tutorial/tutorial_catalogue.h"
 #include "frontend/views/views.h"
 #include "native_ext/ext_push_notification.h"
 #include "runtime/text_input.h"
@@ -122,9 +123,9 @@ void LoginScreen::enterApp(const Credentials& sent) {
 
 void LoginScreen::readTutorialFlags() {
   const KeyValueStore& prefs = frontendModule_.services().prefs;
-  frontendModule_.TUTORIAL_COMPLETE_JET |= prefs.value("tutorial_jet").toBool();
-  frontendModule_.TUTORIAL_COMPLETE_TANK |= prefs.value("tutorial_tank").toBool();
-  frontendModule_.TUTORIAL_COMPLETE_DEPLOYING |= prefs.value("tutorial_deploying").toBool();
+  for (const TutorialEntry& tutorial : kTutorials) {
+    frontendModule_.*tutorial.complete |= prefs.value(tutorial.storeKey).toBool();
+  }
 }
 
 void LoginScreen::showFailure(const QString& message) {

@@ -1,5 +1,7 @@
 #include "frontend/views/decoration.h"
 
+#include "chessgame_module/gamepiece/piece_art.h"
+
 namespace qelvar {
 namespace {
 
@@ -41,6 +43,21 @@ Clip* addLineUp(Clip& page, qreal baseline) {
     }
   }
   return lineUp;
+}
+
+Clip* addPieceStrip(Clip& parent, const QString& name, const QRectF& rect,
+                    const std::vector<PieceCode>& pieces, KitType kit) {
+  constexpr qreal kSquareGap = 2;
+  constexpr qreal kSquareRadius = 7;
+  Clip* strip = addGroup(parent, name);
+  for (int place = 0; const PieceCode piece : pieces) {
+    const QRectF square = cellOf(rect, place, static_cast<int>(pieces.size()), kSquareGap);
+    addBox(*strip, {}, square, place++ % 2 == 0 ? theme::kLightSquare : theme::kDarkSquare, kSquareRadius);
+    auto* art = strip->add<PieceArt>(piece, kit);
+    art->setPos(square.center());
+    art->setScale(0.92 * square.height() / PieceArt::kSize);
+  }
+  return strip;
 }
 
 Clip* addModeToggle(Clip& parent, const QString& name, const QRectF& rect, const OnlineMode& mode) {

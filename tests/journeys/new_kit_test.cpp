@@ -1,0 +1,113 @@
+// Saving up for a kit and playing with it, through real touches and against a real server.
+
+#include "chessgame_module/ui/pawn_promotion_popup.h"
+#include "chessgame_module/ui/special_unit_screen.h"
+#include "support/app_test.h"
+#include "support/match_player.h"
+#include "support/real_server.h"
+
+namespace qelvar::test {
+namespace {
+
+using testing::UnorderedElementsAre;
+
+// The drawings of Jets and Tanks that show in the clip.
+QStringList unitDrawingsIn(const Clip& clip) {
+  QStringList paths;
+  const auto* art = dynamic_cast<const Art*>(&clip);
+  if (art && (art->path().contains("-jet") || art->path().contains("-tank"))) paths << art->path();
+  for (const Clip* child : clip.childClips()) {
+    if (child->isVisible()) paths << unitDrawingsIn(*child);
+  }
+  return paths;
+}
+
+class NewKit : public testing::Test, private HandDrivenTime {
+ protected:
+  NewKit() { launchApp(phone.stage, phone.services, {.LOGIN = server.url(), .FRONTEND = server.url()}); }
+
+  bool comesToShow(const QString& target) {
+    return eventually([&] { return phone.shows(target); });
+  }
+
+  void navigate(const QString& label) {
+    phone.tap("mc_menu_icon");
+    waitOnline(1s);
+    phone.tap("sidebar/" + label);
+    waitOnline(1s);
+  }
+
+  void signUp() {
+    ASSERT_TRUE(comesToShow("Log In"));
+    waitOnline(1s);
+    phone.tap("Create Account");
+    for (const char* entry : {"Morgana", "open sesame", "open sesame", "morgana@example.com"}) {
+      phone.type(entry);
+      phone.key(Qt::Key_Tab);
+    }
+    phone.tap("Sign Up");
+    ASSERT_TRUE(comesToShow("rank_icon"));
+  }
+
+  void orderClassicalKit() {
+    phone.tap("stats_wins");
+    phone.tap("Classical Kit");
+    phone.tap("Yes");
+    settle();
+  }
+
+  void startGame() {
+    navigate("Play Offline");
+    phone.tap("Classic");
+    waitOnline(2s);
+  }
+
+  RealServer server;
+  Device phone{Platform::ANDROID, server.url()};
+  MatchPlayer player{phone};
+};
+
+TEST_F(NewKit, IsRefusedThenEarnedBoughtAndPlayedWith) {
+  signUp();
+  server.sql("UPDATE users SET coins = 2950");
+  orderClassicalKit();
+  EXPECT_TRUE(phone.shows("Sorry, you do not have enough coins.") && phone.shows("3,000"));
+
+  FakeAdUnit& video = phone.adverts.rewardedVideo;
+  video.ready = true;
+  startGame();
+  player.play("f2f3 e7e5 g2g4 d8h4");
+  waitOnline(5s);
+  phone.tap("Earn Coins");
+  waitOnline(1s);
+  ASSERT_EQ(video.showings, 1);
+  video.rewarded(100, "coins");
+  video.closed();
+  ASSERT_TRUE(comesToShow("3050"));
+
+  orderClassicalKit();
+  EXPECT_TRUE(phone.shows("You Unlocked it!"));
+  EXPECT_EQ(phone.textOf("stats_coins"), "50");
+  navigate("Home");  // which asks the server again what is owned
+  navigate("Kits");
+  phone.tap("Classical Kit");
+
+  const auto jet = "pieces/white-jet-alternate1";
+  const auto tank = "pieces/white-tank-alternate1";
+  startGame();
+  player.play("a2a4=J b7b5 a4b5 h7h6 b5b6 h6h5 b6a7 h5h4");
+  EXPECT_THAT(unitDrawingsIn(*player.match().chessboard->view), UnorderedElementsAre(jet));
+  player.makeMove("a7b8");
+  waitOnline(1s);
+  ASSERT_TRUE(player.match().activePromotionPopup);
+  EXPECT_THAT(unitDrawingsIn(*player.match().activePromotionPopup), UnorderedElementsAre(jet, tank));
+
+  startGame();
+  player.makeMove("g1f3");
+  waitOnline(1s);
+  ASSERT_TRUE(player.match().activeDeployPopup);
+  EXPECT_THAT(unitDrawingsIn(*player.match().activeDeployPopup), UnorderedElementsAre(jet, tank));
+}
+
+}  // namespace
+}  // namespace qelvar::test
