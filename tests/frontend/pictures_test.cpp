@@ -89,7 +89,7 @@ TEST_P(ShellPictures, HomeAndMenus) {
   navigate("Play Offline");
   tap("Classic");
   wait(2s);
-  app->onSettingsTap();
+  tap("mc_settings_icon");
   inspect("match-settings");
   tap("close_button");
   tap("mc_menu_icon");
