@@ -39,6 +39,7 @@ SidebarMenu::SidebarMenu(FrontendModule& frontend, ChessBoardUIView* chessBoardU
                    mc_button_tutorials, mc_button_settings, mc_button_kits, mc_bg));
   setName("sidebar");
   setX(closedX());
+  if (_chessBoardUIView) view->setY(perPlatform(0, 22));  // clear of the match screen's icons
   mc_bg->hide();
   showProfile();
   for (const Entry& entry : entries()) entry.button->onPress(this, [this, entry] { navigate(entry); });
