@@ -5,6 +5,7 @@
 #include "chessgame_module/chess_game_module.h"
 #include "chessgame_module/gameboard/chess_notation.h"
 #include "chessgame_module/ui/game_turn_ui.h"
+#include "runtime/log.h"
 
 namespace qelvar {
 
@@ -39,6 +40,7 @@ void ChessGameModule::freezeBoard() {
 void ChessGameModule::changeTurnTo(Color color) {
   session.CURRENT_TURN_COLOR = color;
   ++session.CURRENT_TURN_NUMBER;
+  debugLog(QStringLiteral("Turn %1: %2 to move").arg(currentTurnNumber()).arg(toQText(color)));
   if (isOffline()) faceSideToMoveSoon();
   updateAllMoveandAttackBitboards();
   testSideToMove();
