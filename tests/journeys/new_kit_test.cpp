@@ -2,9 +2,8 @@
 
 #include "chessgame_module/ui/pawn_promotion_popup.h"
 #include "chessgame_module/ui/special_unit_screen.h"
-#include "support/app_test.h"
+#include "support/connected_phone.h"
 #include "support/match_player.h"
-#include "support/real_server.h"
 
 namespace qelvar::test {
 namespace {
@@ -24,31 +23,6 @@ QStringList unitDrawingsIn(const Clip& clip) {
 
 class NewKit : public testing::Test, private HandDrivenTime {
  protected:
-  NewKit() { launchApp(phone.stage, phone.services, {.LOGIN = server.url(), .FRONTEND = server.url()}); }
-
-  bool comesToShow(const QString& target) {
-    return eventually([&] { return phone.shows(target); });
-  }
-
-  void navigate(const QString& label) {
-    phone.tap("mc_menu_icon");
-    waitOnline(1s);
-    phone.tap("sidebar/" + label);
-    waitOnline(1s);
-  }
-
-  void signUp() {
-    ASSERT_TRUE(comesToShow("Log In"));
-    waitOnline(1s);
-    phone.tap("Create Account");
-    for (const char* entry : {"Morgana", "open sesame", "open sesame", "morgana@example.com"}) {
-      phone.type(entry);
-      phone.key(Qt::Key_Tab);
-    }
-    phone.tap("Sign Up");
-    ASSERT_TRUE(comesToShow("rank_icon"));
-  }
-
   void orderClassicalKit() {
     phone.tap("stats_wins");
     phone.tap("Classical Kit");
@@ -57,18 +31,18 @@ class NewKit : public testing::Test, private HandDrivenTime {
   }
 
   void startGame() {
-    navigate("Play Offline");
+    phone.navigate("Play Offline");
     phone.tap("Classic");
     waitOnline(2s);
   }
 
   RealServer server;
-  Device phone{Platform::ANDROID, server.url()};
+  ConnectedPhone phone{server};
   MatchPlayer player{phone};
 };
 
 TEST_F(NewKit, IsRefusedThenEarnedBoughtAndPlayedWith) {
-  signUp();
+  phone.signUp("Morgana");
   server.sql("UPDATE users SET coins = 2950");
   orderClassicalKit();
   EXPECT_TRUE(phone.shows("Sorry, you do not have enough coins.") && phone.shows("3,000"));
@@ -83,13 +57,13 @@ TEST_F(NewKit, IsRefusedThenEarnedBoughtAndPlayedWith) {
   ASSERT_EQ(video.showings, 1);
   video.rewarded(100, "coins");
   video.closed();
-  ASSERT_TRUE(comesToShow("3050"));
+  ASSERT_TRUE(phone.comesToShow("3050"));
 
   orderClassicalKit();
   EXPECT_TRUE(phone.shows("You Unlocked it!"));
   EXPECT_EQ(phone.textOf("stats_coins"), "50");
-  navigate("Home");  // which asks the server again what is owned
-  navigate("Kits");
+  phone.navigate("Home");  // which asks the server again what is owned
+  phone.navigate("Kits");
   phone.tap("Classical Kit");
 
   const auto jet = "pieces/white-jet-alternate1";
