@@ -5,6 +5,13 @@
 #include "frontend/lobby/games_screen.h"
 #include "frontend/lobby/home_screen.h"
 #include "frontend/settings/kits_screen.h"
+#include "frontend/social/club_main_screen.h"
+#include "frontend/social/club_members_screen.h"
+#include "frontend/social/club_profile_screen.h"
+#include "frontend/social/club_registration_screen.h"
+#include "frontend/social/friends_main_screen.h"
+#include "frontend/social/rankings_screen.h"
+#include "frontend/social/user_profile_screen.h"
 #include "frontend/views/header_view.h"
 #include "runtime/log.h"
 
@@ -30,19 +37,20 @@ void FrontendModule::onServerFrontendResponse(const ServerFrontendResponseVO& re
   switch (*response.cmd) {
     case GAME_INFO: return onGameUpdate(data);
     case LOAD_GAME: return onGameLoaded(data);
-    case ACTIVE_GAMES: return onActiveGames(data);
+    case ACTIVE_GAMES: return onActiveGames(data, response.requestNumber);
     case RANK: return deliver(homeScreenModule, &HomeScreen::showRank, data);
     case FIND_GAME: return deliver(activeFindGamePopup, &FindNewGamePopup::searchResult, data);
     case MY_GAME_REQUESTS: return deliver(gamesScreenModule, &GamesScreen::displayGameRequestLists, data);
 
     case PROFILE:
-    case RANKINGS:
-    case FRIENDS:
-    case FRIENDS_REQUESTS:
-    case MY_INVITES:
-    case CLUB_REGISTRATION:
-    case CLUB_PROFILE:
-    case CLUB_MEMBERS: return;
+      return deliver(profilePopupScreen, &UserProfileScreen::loadProfile, ProfileDataVO(data["profile"].toObject()));
+    case RANKINGS: return deliver(rankingsScreen, &RankingsScreen::displayRankings, data);
+    case FRIENDS: return deliver(friendsMainScreen, &FriendsMainScreen::displayFriendsList, data);
+    case FRIENDS_REQUESTS: return deliver(friendsMainScreen, &FriendsMainScreen::displayFriendsRequestsList, data);
+    case MY_INVITES: return deliver(clubScreen, &ClubMainScreen::displayClubRequestsList, data);
+    case CLUB_REGISTRATION: return deliver(clubRegistrationScreen, &ClubRegistrationScreen::sumbitResponse, response.data);
+    case CLUB_PROFILE: return onClubProfile(data);
+    case CLUB_MEMBERS: return deliver(clubMembersScreen, &ClubMembersScreen::displayMembers, data);
 
     case COINS_REQUESTS: return header_stats_group->showCoins(data["coins"]);
     case GET_KIT: return deliver(kitsScreen, &KitsScreen::receivedUnlockKitStatus, data);
@@ -50,9 +58,16 @@ void FrontendModule::onServerFrontendResponse(const ServerFrontendResponseVO& re
   }
 }
 
-void FrontendModule::onActiveGames(const QJsonObject& data) {
+void FrontendModule::onClubProfile(const QJsonObject& data) {
+  if (data["ra"] == "main") deliver(clubScreen, &ClubMainScreen::displayProfileList, data);
+  if (data["ra"] == "pop") deliver(clubProfileScreen, &ClubProfileScreen::displayProfile, data);
+}
+
+void FrontendModule::onActiveGames(const QJsonObject& data, int requestNumber) {
   if (data["my_stats"].isObject()) {
-    deliver(homeScreenModule, &HomeScreen::showUserStats, data["my_stats"].toObject());
+    QJsonObject stats = data["my_stats"].toObject();
+    if (requestNumber <= lastRequestBeforeClubChange_) stats["club_id"] = userSession.CLUB_ID;
+    deliver(homeScreenModule, &HomeScreen::showUserStats, stats);
   }
   deliver(gamesScreenModule, &GamesScreen::showActiveGames, data["game_list"].toArray());
   deliver(gamesScreenModule, &GamesScreen::showCompletedGames, data["game_history"].toArray());

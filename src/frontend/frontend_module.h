@@ -178,6 +178,7 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   void showClubMembersScreen();
   void showFlagScreen();
   void showUserProfile(int userId) override;
+  void showClubProfile(int clubId);
 
   void hideRankingsScreen() { rankingsScreen.hide(); }
   void hideFriendsMainScreen() { friendsMainScreen.hide(); }
@@ -185,6 +186,12 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   void hideClubRegistrationScreen() { clubRegistrationScreen.hide(); }
   void hideClubMembersScreen() { clubMembersScreen.hide(); }
   void hideFlagScreen() { flagScreenModule.hide(); }
+
+  // For a change that the server has confirmed: no stats that were asked for before it undo it.
+  void setClub(int clubId);
+  void leaveClub();
+
+  // --- Taking the profile photo (social/photo_upload.cpp) ---
 
   void editProfilePicture();
   void onCaptureComplete(const QString& path);
@@ -290,6 +297,7 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   void presentScreen(Kept<T>& field, Args&&... args) {
     coverScreens();
     present(field, kScreenPosition, std::forward<Args>(args)...);
+    keepOverlaysOnTop();
     keepSidebarOnTop();
   }
   std::vector<Screen*> screens() const;
@@ -310,7 +318,19 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
                            ResponseHandler handler = &FrontendModule::onServerFrontendResponse);
 
   // answers.cpp
-  void onActiveGames(const QJsonObject& data);
+  void onActiveGames(const QJsonObject& data, int requestNumber);
+  void onClubProfile(const QJsonObject& data);
+
+  // social/social_navigation.cpp
+  void keepOverlaysOnTop();
+  void closeOverlays();
+
+  // social/photo_upload.cpp
+  void localImageLoadComplete(const QImage& picture);
+  void profilePhotoUploadProgress(Progress progress);
+  void profilePhotoUploadComplete();
+  void profilePhotoUploadSuccess();
+  void profilePhotoUploadError(const QString& message);
 
   // notifications.cpp
   void startNotificationPoll();
@@ -328,6 +348,9 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
 
   Task notificationTimer;
   int arrivals_ = 0;
+
+  int requestsMade_ = 0;
+  int lastRequestBeforeClubChange_ = 0;
 
   Courier updatePosts_;
   Courier updateFetches_;

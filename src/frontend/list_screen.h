@@ -4,6 +4,7 @@
 #include "frontend/screen.h"
 #include "renderers/list_item_renderers.h"
 #include "widgets/long_bar_header.h"
+#include "widgets/row_widgets.h"
 
 namespace qelvar {
 
@@ -19,11 +20,18 @@ class BarRow : public QCChatMenuListItemRenderer {
 
   // Mixes the colour into the bar's background, so that its texts stay as legible as they were.
   void tintBar(const Tint& tint, Duration duration = 100ms);
+  // Keeps the bar's texts out of this much of its right end, in page units.
+  void reserveRightEnd(qreal width);
+  // Both stand at the right end, in one group, and carry the request's id.
+  std::pair<UIAcceptButton*, UIDeclineButton*> addRequestButtons(int requestId);
 
   GenericLongBarHeaderBase* const bar;
   // For what lies over the bar. Its units are those of the page.
   Clip* const widgets;
 };
+
+// Begins the left text of a row, and leaves room for its pictures.
+inline const QString kRoomForPictures(11, ' ');
 
 // Grey and teal in turn, from position 0.
 constexpr BarColor alternatingBar(int position) {
@@ -42,12 +50,19 @@ class ListScreen : public Screen {
   void createList(QSizeF size);
   void removeList();
 
+  // Answers go by their `cmd`, so those that another screen asked for come here too. This says whether to
+  // fill that section now: each is filled once, in the order of their numbers from 0, while the screen shows.
+  bool beginSection(int section = 0);
+
   BarRow* addBarRow(BarColor color, int index, qreal height = BarRow::kHeight);
   BarRow* addTitleRow(const QString& title, int index = 0);
   // A black row with the back arrow.
   BarRow* addBackRow(const QString& text = "Back", int index = 0);
   // A grey row with a centred text, and one of assets/art/icons before it.
   BarRow* addMenuRow(const QString& text, int index, const QString& icon = {});
+
+  // Says, in the space under the rows, why there are no more of them. It goes when they go.
+  void addEmptyNote(const QString& icon, const QString& title, const QString& hint);
 
   // Tints the row of that index as the current choice, and clears the earlier one. The first is tinted
   // quickly.
@@ -60,6 +75,7 @@ class ListScreen : public Screen {
 
  private:
   QPointer<BarRow> choice_;
+  int nextSection_ = 0;
 };
 
 }  // namespace qelvar

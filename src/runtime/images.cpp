@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 
 #include "runtime/log.h"
 
@@ -9,8 +10,6 @@ namespace qelvar {
 namespace {
 
 constexpr qint64 kMostPixelsOfAFile = 64'000'000;
-// What other users stored is small when the app made it, and a list holds a hundred at a time.
-constexpr qint64 kMostPixelsOfADownload = 1'000'000;
 
 QImage read(QImageReader& reader, qint64 mostPixels) {
   QImageReader::setAllocationLimit(0);  // the limit in pixels stands in for Qt's own
@@ -38,6 +37,13 @@ QImage loadImageFile(const QString& path) {
 }
 
 QImage loadImageAsset(const QString& path) { return loadImageFile(":/" + path); }
+
+QImage flattened(const QImage& image, const QColor& ground) {
+  QImage opaque(image.size(), QImage::Format_RGB32);
+  opaque.fill(ground);
+  QPainter(&opaque).drawImage(opaque.rect(), image);
+  return opaque;
+}
 
 QByteArray encodeJpeg(const QImage& image, int quality) {
   QBuffer buffer;

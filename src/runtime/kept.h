@@ -37,6 +37,12 @@ class Kept {
     clip_ = nullptr;
   }
 
+  // Removes the screen and lets go of it.
+  void drop() {
+    hide();
+    reset();
+  }
+
   bool isShown() const { return clip_ && clip_->parentItem(); }
   T* get() const { return static_cast<T*>(clip_.data()); }
   T* operator->() const { return get(); }

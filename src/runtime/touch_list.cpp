@@ -55,7 +55,8 @@ void TouchList::removeListItem(ListRow* row) {
 }
 
 void TouchList::removeListItems(bool stop) {
-  for (ListRow* row : std::exchange(rows_, {})) row->remove();
+  rows_.clear();
+  content_->removeChildren();
   contentHeight_ = 0;
   restsAtEnd_ = false;
   stopped_ |= stop;

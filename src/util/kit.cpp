@@ -78,6 +78,13 @@ Box* addCard(Clip& parent, const QString& name, const QRectF& rect) {
   return card;
 }
 
+void setCardHeight(Box& card, qreal height) {
+  const qreal growth = height - card.rect().height();
+  for (Clip* shadow : card.childClips()) shadow->setRect(shadow->rect().adjusted(0, 0, 0, growth));
+  card.setRect(card.rect().adjusted(0, 0, 0, growth));
+  card.setHitArea(card.rect());
+}
+
 TextField* addText(Clip& parent, const QString& name, const QRectF& rect, const QString& text,
                    const TextStyle& style) {
   return place(parent.add<TextField>(QRectF({}, rect.size()), text, style), name, rect.topLeft());

@@ -68,6 +68,7 @@ Box* addPanel(Clip& parent, const QString& name, const QRectF& rect, const QColo
               qreal radius = theme::kRadius);
 // The panel of a popup, set off from whatever lies under it.
 Box* addCard(Clip& parent, const QString& name, const QRectF& rect);
+void setCardHeight(Box& card, qreal height);
 // The field's position is the corner of `rect`.
 TextField* addText(Clip& parent, const QString& name, const QRectF& rect, const QString& text,
                    const TextStyle& style = text::body());

@@ -24,4 +24,14 @@ TextField* truncateText(TextField* field, qreal maximumWidth) {
   return field;
 }
 
+QString isolated(const QString& name) {
+  constexpr QChar kFirstStrongIsolate{0x2068};
+  constexpr QChar kPopIsolate{0x2069};
+  const bool runsLeftwards = std::ranges::any_of(name.toUcs4(), [](char32_t character) {
+    const QChar::Direction direction = QChar::direction(character);
+    return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirRLO;
+  });
+  return runsLeftwards ? kFirstStrongIsolate + name + kPopIsolate : name;
+}
+
 }  // namespace qelvar::TextUtil

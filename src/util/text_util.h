@@ -1,4 +1,4 @@
-// Shortening a text so that its field fits a width.
+// Fitting other people's texts into a line.
 #pragma once
 
 #include "runtime/text_field.h"
@@ -7,5 +7,9 @@ namespace qelvar::TextUtil {
 
 // Sizes the field to its text, and ends a text that is too wide in "...". Returns the field.
 TextField* truncateText(TextField* field, qreal maximumWidth);
+
+// Keeps a name in a right-to-left script from drawing the figures beside it into its own order. Any other
+// name comes back as it is.
+QString isolated(const QString& name);
 
 }  // namespace qelvar::TextUtil

@@ -17,6 +17,8 @@ struct ServerFrontendResponseVO {
   std::optional<ResponseCommand> cmd;
   QJsonValue data;
   QString error;
+  // Not on the wire: requests are numbered as they are made, and answers may overtake each other.
+  int requestNumber = 0;
 };
 
 }  // namespace qelvar

@@ -38,6 +38,7 @@ void FrontendModule::signOut() {
   hideSidebarMenuScreen();
   notificationTimer.cancel();
   for (Screen* screen : screens()) screen->remove();
+  closeOverlays();
   services_.cloud.setSession({});
 }
 

@@ -60,6 +60,12 @@ Clip* addPieceStrip(Clip& parent, const QString& name, const QRectF& rect,
   return strip;
 }
 
+TextField* addFigureTile(Clip& parent, const QString& name, const QRectF& rect, const QString& caption) {
+  addBox(parent, name + "_bg", rect, theme::kRaised);
+  addText(parent, name + "_caption", rect.adjusted(0, 42, 0, -8), caption, text::quiet(14, Qt::AlignHCenter));
+  return addText(parent, name, rect.adjusted(4, 8, -4, -28), {}, text::figures(24, Qt::AlignHCenter));
+}
+
 Clip* addModeToggle(Clip& parent, const QString& name, const QRectF& rect, const OnlineMode& mode) {
   const QRectF tile({}, rect.size());
   const qreal middle = tile.center().y();

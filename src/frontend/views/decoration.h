@@ -17,6 +17,8 @@ Clip* addLineUp(Clip& page, qreal baseline);
 // Pieces side by side on the squares of a board, which fill `rect`.
 Clip* addPieceStrip(Clip& parent, const QString& name, const QRectF& rect,
                     const std::vector<PieceCode>& pieces, KitType kit = KitType::DEFAULT);
+// A tile with a figure over its caption. Returns the figure's field.
+TextField* addFigureTile(Clip& parent, const QString& name, const QRectF& rect, const QString& caption);
 // A tile for a game mode: frame 1 is plain, and frame 2 chosen.
 Clip* addModeToggle(Clip& parent, const QString& name, const QRectF& rect, const OnlineMode& mode);
 
