@@ -24,6 +24,13 @@ TextField* truncateText(TextField* field, qreal maximumWidth) {
   return field;
 }
 
+void shrinkToFit(TextField& field, int smallestSize) {
+  for (TextStyle style = field.style(); field.isCut() && style.size > smallestSize;) {
+    --style.size;
+    field.setStyle(style);
+  }
+}
+
 QString isolated(const QString& name) {
   constexpr QChar kFirstStrongIsolate{0x2068};
   constexpr QChar kPopIsolate{0x2069};

@@ -3,14 +3,12 @@
 #include "frontend/lobby/active_game_tab.h"
 #include "frontend/lobby/find_new_game_popup.h"
 #include "widgets/are_you_sure_popup.h"
-#include "widgets/row_widgets.h"
 
 namespace qelvar {
 namespace {
 
 constexpr int kInertRow = -999;
 constexpr int kHistoryTitleRow = -500;
-constexpr qreal kButtonPitch = RequestButton::kSize.width() + theme::kGap;
 
 }  // namespace
 
@@ -20,14 +18,6 @@ GamesScreen::GamesScreen(FrontendModule& frontend)
   createList();
   addTitleRow("Games", kInertRow);
   frontend.ask("game_requests.php", {{"a", "my_game_requests"}});
-}
-
-// Answers go by their `cmd`, so those that the home screen or an earlier games screen asked for come here
-// too.
-bool GamesScreen::beginSection(Section section) {
-  if (section != nextSection_ || !isOnStage() || !isVisible()) return false;
-  ++nextSection_;
-  return true;
 }
 
 void GamesScreen::displayGameRequestLists(const QJsonObject& data) {
@@ -75,21 +65,14 @@ void GamesScreen::showNotice(const QString& text) {
 
 void GamesScreen::addRequestRow(const QJsonObject& request, int index) {
   BarRow* row = addBarRow(BarColor::BLUE, index);
-  row->bar->reserveRightEnd(2 * kButtonPitch / metrics(Platform::ANDROID).barScale);
-  row->bar->mc_header_left_align->setText(QString(11, ' ') + jsonToText(request["username"]) +
+  row->bar->mc_header_left_align->setText(kRoomForPictures + jsonToText(request["username"]) +
                                           QString(4, ' ') + jsonToText(request["skill_rating"]));
   addIcon(*row->widgets, "icon", "swords", {BarRow::kBar.left() + 36, BarRow::kBar.center().y()});
 
   const int requestId = jsonToInt(request["game_request_id"]);
-  QPointF pos(BarRow::kBar.right() - 2 * kButtonPitch,
-              BarRow::kBar.center().y() - RequestButton::kSize.height() / 2);
-  const auto addAnswer = [&](RequestButton* button, const QString& action) {
-    button->user_id = requestId;
-    button->setPos(std::exchange(pos, pos + QPointF(kButtonPitch, 0)));
-    button->onPress(this, [this, button, action] { answerGameRequest(action, button->user_id); });
-  };
-  addAnswer(row->widgets->add<UIAcceptButton>(), "accept");
-  addAnswer(row->widgets->add<UIDeclineButton>(), "decline");
+  const auto [accept, decline] = row->addRequestButtons(requestId);
+  accept->onPress(this, [this, requestId] { answerGameRequest("accept", requestId); });
+  decline->onPress(this, [this, requestId] { answerGameRequest("decline", requestId); });
 }
 
 BarRow* GamesScreen::addGameRow(const ServerMatchGameDataVO& game, BarColor color, int index,

@@ -22,7 +22,6 @@ class GamesScreen : public ListScreen {
  private:
   enum Section { REQUESTS, ACTIVE_GAMES, COMPLETED_GAMES };
 
-  bool beginSection(Section section);
   void addRequestRow(const QJsonObject& request, int index);
   BarRow* addGameRow(const ServerMatchGameDataVO& game, BarColor color, int index, const QString& note);
   void addFindGameRow();
@@ -31,7 +30,6 @@ class GamesScreen : public ListScreen {
   void answerGameRequest(const QString& action, int requestId);
   void handlelistItemSelected(ListRow& row) override;
 
-  int nextSection_ = REQUESTS;
   QPointer<AreYouSurePopup> notice_;
 };
 

@@ -1,5 +1,6 @@
 #include "frontend/lobby/level_up_popup.h"
 
+#include "frontend/views/decoration.h"
 #include "widgets/rank_icon.h"
 
 namespace qelvar {
@@ -30,15 +31,10 @@ void LevelUpPopup::describe(Clip& page, int level, int coins) {
   page.add<RankIcon>(level)->setPos(centre - QPointF(RankIcon::kSize, RankIcon::kSize) / 2);
 
   const QRectF figures = rows.next(72);
-  const auto addFigure = [&](int cell, const QString& name, int value, const QString& caption) {
-    const QRectF area = cellOf(figures, cell, 2);
-    addBox(page, name + "_bg", area, theme::kRaised);
-    addText(page, name + "_caption", area.adjusted(0, 42, 0, -8), caption, text::quiet(14, Qt::AlignHCenter));
-    return addText(page, name, area.adjusted(8, 8, -8, -28), QString::number(value),
-                   text::figures(26, Qt::AlignHCenter));
-  };
-  mc_new_level = addFigure(0, "mc_new_level", level, "New level");
-  mc_new_coins = addFigure(1, "mc_new_coins", coins, "Coins earned");
+  mc_new_level = addFigureTile(page, "mc_new_level", cellOf(figures, 0, 2), "New level");
+  mc_new_level->setText(QString::number(level));
+  mc_new_coins = addFigureTile(page, "mc_new_coins", cellOf(figures, 1, 2), "Coins earned");
+  mc_new_coins->setText(QString::number(coins));
   mc_new_coins->setColor(theme::kHighlight);
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/social/club_main_screen.h"
 
+#include "util/text_util.h"
 #include "widgets/are_you_sure_popup.h"
 
 namespace qelvar {
@@ -10,6 +11,7 @@ enum RowCode { NO_ACTION = -1, VIEW_PROFILE = 0, ROSTER = 3, REGISTER = 4, INVIT
 constexpr Tint kRosterTint{QColor(0x8B, 0xB8, 0xF5), 0.5};
 constexpr Tint kInviteTint{QColor(0x6D, 0xD5, 0x5F), 0.5};
 constexpr QColor kFreeGreen{0x3F, 0xF1, 0x0F};
+constexpr int kSmallestBarType = 18;
 constexpr Duration kQuestionTime = 4s;
 
 // Wins per hundred losses. A club without a loss counts one.
@@ -39,6 +41,7 @@ void ClubMainScreen::displayProfileList(const QJsonObject& data) {
   addTitleRow("Club Profile", VIEW_PROFILE);
   TextField* name = addMenuRow(nameAndTag(club), VIEW_PROFILE)->bar->mc_header;
   name->setStyle(text::strong(name->style().size, Qt::AlignHCenter, theme::kHighlight));
+  TextUtil::shrinkToFit(*name, kSmallestBarType);
   addMenuRow("Rank: " + text("club_placement"), VIEW_PROFILE, "trophy");
   addMenuRow("Total Members: " + text("member_count"), VIEW_PROFILE, "friends");
   addMenuRow("Wins: " + text("club_wins"), VIEW_PROFILE, "crown");
@@ -63,20 +66,22 @@ void ClubMainScreen::displayClubRequestsList(const QJsonObject& data) {
   for (const QJsonValue invitation : requests) addInvitationRow(invitation.toObject());
   displayClubMenu();
   if (requests.isEmpty() && frontendModule.userSession.CLUB_ID == 0) {
-    addEmptyNote("club", "You are not in a club", "Found your own, or ask a friend for an invitation to theirs.");
+    addEmptyNote("club", "You are not in a club", "Found your own,\nor ask a friend for an invitation.");
   }
 }
 
 void ClubMainScreen::addInvitationRow(const QJsonObject& invitation) {
   const int inviteId = jsonToInt(invitation["club_invite_id"]);
   BarRow* row = addBarRow(BarColor::BLUE, NO_ACTION);
-  row->bar->mc_header_left_align->setText(nameAndTag(invitation) + ' ' + jsonToText(invitation["club_score"]));
+  row->bar->mc_header_left_align->setText(nameAndTag(invitation) + ' ' +
+                                          jsonToText(invitation["club_score"]));
   addIcon(*row->widgets, "icon", "club", {BarRow::kBar.left() + 16, BarRow::kBar.center().y()}, 20);
   makeRequestRow(*row, inviteId,
                  {.script = "club.php",
                   .accept = {{"a", "accept"}, {"ciid", inviteId}},
                   .decline = {{"a", "decline"}, {"ciid", inviteId}},
                   .acceptedText = "Request Accepted!"});
+  TextUtil::shrinkToFit(*row->bar->mc_header_left_align, kSmallestBarType);
 }
 
 // The home screen's stats may have brought a club while the invitations were on their way.

@@ -2,9 +2,12 @@
 
 #include "frontend/social/social_screen.h"
 #include "frontend/views/social_views.h"
+#include "util/text_util.h"
 
 namespace qelvar {
 namespace {
+
+constexpr int kSmallestType = 14;
 
 QString numberedLines(const QJsonArray& members) {
   QString lines;
@@ -16,10 +19,11 @@ QString numberedLines(const QJsonArray& members) {
 
 }  // namespace
 
-ClubProfileScreen::ClubProfileScreen(int clubId, FrontendModule& frontend) : club_id(clubId), frontendModule_(frontend) {
+ClubProfileScreen::ClubProfileScreen(int clubId, FrontendModule& frontend)
+    : club_id(clubId), frontendModule_(frontend) {
   view = buildLayout<ClubProfileScreenAndroidView, ClubProfileScreeniOSView>(
-      *this, QELVAR_SLOTS(mc_club_name, mc_club_tag, mc_member_count, mc_club_score, mc_club_wins, mc_location,
-                          mc_top_members_list, mc_close_button));
+      *this, QELVAR_SLOTS(mc_club_name, mc_club_tag, mc_member_count, mc_club_score, mc_club_wins,
+                          mc_location, mc_top_members_list, mc_close_button));
   setName("club_popup");
   if (frontend.clubProfileScreen) frontend.clubProfileScreen->destroy();
   frontend.clubProfileScreen.keep(this);
@@ -37,6 +41,7 @@ void ClubProfileScreen::displayProfile(const QJsonObject& data) {
   mc_club_wins->setText(text("club_wins"));
   mc_location->setText("Established in " + text("club_location"));
   mc_top_members_list->setText(numberedLines(club["top_members"].toArray()));
+  for (TextField* names : {mc_club_name, mc_top_members_list}) TextUtil::shrinkToFit(*names, kSmallestType);
   frontendModule_.addChild(this);
 }
 

@@ -10,7 +10,7 @@ constexpr int kClubSwitchRow = -77;
 constexpr int kClubsFrame = 1;
 constexpr int kPlayersFrame = 2;
 constexpr qreal kMiddle = BarRow::kBar.center().y();
-constexpr qreal kBadgeSize = 40;
+constexpr qreal kBadgeSize = 38;
 constexpr qreal kWidestClubText = 375;
 
 }  // namespace
@@ -41,14 +41,17 @@ void RankingsScreen::displayRankings(const QJsonObject& data) {
 
 void RankingsScreen::displayPlayerRankings() {
   beginView(kClubsFrame, &RankingsScreen::displayClubRankings);
-  for (int position = 0; const QJsonValue player : std::as_const(rankings_)) addRankedPlayerRow(player.toObject(), position++);
+  for (int position = 0; const QJsonValue player : std::as_const(rankings_))
+    addRankedPlayerRow(player.toObject(), position++);
   addClubSwitchRow();
-  if (rankings_.isEmpty()) addEmptyNote("trophy", "Nobody is ranked yet", "Win online games to get to the top.");
+  if (rankings_.isEmpty())
+    addEmptyNote("trophy", "Nobody is ranked yet", "Win online games to get to the top.");
 }
 
 void RankingsScreen::displayClubRankings() {
   beginView(kPlayersFrame, &RankingsScreen::displayPlayerRankings);
-  for (int position = 0; const QJsonValue club : std::as_const(clubRankings_)) addClubRow(club.toObject(), position++);
+  for (int position = 0; const QJsonValue club : std::as_const(clubRankings_))
+    addClubRow(club.toObject(), position++);
   if (clubRankings_.isEmpty()) addEmptyNote("club", "No clubs yet", "Be the first to found one.");
 }
 
@@ -68,14 +71,15 @@ void RankingsScreen::beginView(int iconFrame, void (RankingsScreen::*otherView)(
 }
 
 void RankingsScreen::addRankedPlayerRow(const QJsonObject& player, int position) {
-  BarRow* row = addPlayerRow(alternatingBar(position), 0, jsonToInt(player["user_id"]), jsonToText(player["username"]) + "  ");
-  row->reserveRightEnd(kBadgeSize);
+  BarRow* row = addPlayerRow(alternatingBar(position), 0, jsonToInt(player["user_id"]),
+                             jsonToText(player["username"]) + "  ");
+  row->reserveRightEnd(kBadgeSize - theme::kGap);
   row->bar->mc_header_right_corner->setText(jsonToText(player["skill_rating"]));
 
   auto* badge = row->widgets->add<RankIcon>(jsonToInt(player["level"]));
   badge->setName("badge");
   badge->setScale(kBadgeSize / RankIcon::kSize);
-  badge->setPos(BarRow::kBar.right() - kBadgeSize - theme::kGap, kMiddle - kBadgeSize / 2);
+  badge->setPos(BarRow::kBar.right() - kBadgeSize - theme::kGap / 2, kMiddle - kBadgeSize / 2);
 }
 
 void RankingsScreen::addClubSwitchRow() {

@@ -38,7 +38,8 @@ void addGameRequestPanel(Clip& page, const QRectF& area) {
   for (int cell = 0; const OnlineMode& mode : kOnlineModes) {
     addModeToggle(panel, "option_" + toQText(mode.mode) + "_mode", cellOf(tiles, cell++, 3), mode);
   }
-  addButton(panel, "request_game_button", rows.next(theme::kButtonHeight), "Send Request", ButtonKind::PRIMARY, "send");
+  addButton(panel, "request_game_button", rows.next(theme::kButtonHeight), "Send Request",
+            ButtonKind::PRIMARY, "send");
   panel.hide();
 }
 
@@ -86,19 +87,21 @@ void describeClubProfileScreen(Clip& view, const Metrics& metrics) {
   const QRectF roll = rows.next(176);
   addBox(page, "top_members_bg", roll, theme::kBackground);
   Column lines(inset(roll, kMargin, 12), theme::kGap);
-  addText(page, "top_members_caption", lines.next(24), "Top members", text::strong(16, Qt::AlignLeft, theme::kHighlight));
+  addText(page, "top_members_caption", lines.next(24), "Top members",
+          text::strong(16, Qt::AlignLeft, theme::kHighlight));
   addText(page, "mc_top_members_list", lines.next(132), {}, text::body(18, Qt::AlignLeft | Qt::AlignTop));
 }
 
 void describeClubRegistrationScreen(Clip& view, const Metrics& metrics) {
   Clip& page = *addPage(view, Screen::kOnStage);
   const QRectF form(theme::kGap, Screen::kContentTop, kPageWidth - 2 * theme::kGap, 476);
-  addPanel(page, "club_form_bg", form);
+  addPlate(page, "club_form_bg", form);
 
   Column rows(inset(form, 3 * theme::kGap, kMargin), 4);
   addCrest(page, rows.next(88).center());
   addText(page, "title", rows.next(32), "Register New Club", text::strong(24, Qt::AlignHCenter));
-  addText(page, "hint", rows.next(22), "Every game that its members win raises its score.", text::quiet(15, Qt::AlignHCenter));
+  addText(page, "hint", rows.next(22), "Its members' online games raise its score.",
+          text::quiet(15, Qt::AlignHCenter));
   rows.skip(theme::kGap);
 
   // The inputs are as high in every look, and start where their fields do.
@@ -115,8 +118,10 @@ void describeClubRegistrationScreen(Clip& view, const Metrics& metrics) {
   addInput("club_tag", cellOf(pair, 0, 2, kMargin), "Tag (up to 4 letters)");
   addInput("club_location", cellOf(pair, 1, 2, kMargin), "Country (up to 4 letters)");
 
-  addText(page, "status", rows.next(52), {}, text::wrapped(text::strong(16, Qt::AlignHCenter, theme::kHighlight)));
-  addButton(page, "submit_button", rows.next(theme::kButtonHeight + 4), "Create Club", ButtonKind::PRIMARY, "plus");
+  addText(page, "status", rows.next(52), {},
+          text::wrapped(text::strong(16, Qt::AlignHCenter, theme::kHighlight)));
+  addButton(page, "submit_button", rows.next(theme::kButtonHeight + 4), "Create Club", ButtonKind::PRIMARY,
+            "plus");
   addLineUp(page, std::midpoint(form.bottom(), metrics.page().bottom()) + 48);
 }
 
