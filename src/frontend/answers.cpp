@@ -43,12 +43,15 @@ void FrontendModule::onServerFrontendResponse(const ServerFrontendResponseVO& re
     case MY_GAME_REQUESTS: return deliver(gamesScreenModule, &GamesScreen::displayGameRequestLists, data);
 
     case PROFILE:
-      return deliver(profilePopupScreen, &UserProfileScreen::loadProfile, ProfileDataVO(data["profile"].toObject()));
+      return deliver(profilePopupScreen, &UserProfileScreen::loadProfile,
+                     ProfileDataVO(data["profile"].toObject()));
     case RANKINGS: return deliver(rankingsScreen, &RankingsScreen::displayRankings, data);
     case FRIENDS: return deliver(friendsMainScreen, &FriendsMainScreen::displayFriendsList, data);
-    case FRIENDS_REQUESTS: return deliver(friendsMainScreen, &FriendsMainScreen::displayFriendsRequestsList, data);
+    case FRIENDS_REQUESTS:
+      return deliver(friendsMainScreen, &FriendsMainScreen::displayFriendsRequestsList, data);
     case MY_INVITES: return deliver(clubScreen, &ClubMainScreen::displayClubRequestsList, data);
-    case CLUB_REGISTRATION: return deliver(clubRegistrationScreen, &ClubRegistrationScreen::sumbitResponse, response.data);
+    case CLUB_REGISTRATION:
+      return deliver(clubRegistrationScreen, &ClubRegistrationScreen::sumbitResponse, response.data);
     case CLUB_PROFILE: return onClubProfile(data);
     case CLUB_MEMBERS: return deliver(clubMembersScreen, &ClubMembersScreen::displayMembers, data);
 

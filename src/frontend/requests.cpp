@@ -33,7 +33,8 @@ HttpRequest FrontendModule::frontendRequest(const QString& script, const Form& f
 }
 
 Courier::Attempt FrontendModule::prepare(const QString& script, const Form& fields, ResponseHandler handler) {
-  const auto handle = [this, script, handler, asker = userSession.USER_ID, number = ++requestsMade_](const HttpAnswer& answer) {
+  const auto handle = [this, script, handler, asker = userSession.USER_ID,
+                       number = ++requestsMade_](const HttpAnswer& answer) {
     const auto object = parseJsonObject(answer.value_or(QString()));
     if (!object) {
       debugLog("No readable answer from " + script);

@@ -48,17 +48,20 @@ NativeText* ClubRegistrationScreen::addInput(TextField& place, int maxChars) {
 void ClubRegistrationScreen::onSubmitButton() {
   submit_button->hide();
   status->setText({});
-  frontendModule.ask(
-      "club.php",
-      {{"a", "reg"}, {"cn", club_name_nt->text()}, {"ct", club_tag_nt->text()}, {"cl", club_location_nt->text()}},
-      {this, [this](RequestOutcome outcome) { showFailure(outcome); }});
+  frontendModule.ask("club.php",
+                     {{"a", "reg"},
+                      {"cn", club_name_nt->text()},
+                      {"ct", club_tag_nt->text()},
+                      {"cl", club_location_nt->text()}},
+                     {this, [this](RequestOutcome outcome) { showFailure(outcome); }});
 }
 
 void ClubRegistrationScreen::showFailure(RequestOutcome outcome) {
   if (outcome == RequestOutcome::SUCCESS) return;
-  status->setText(outcome == RequestOutcome::LOST
-                      ? "Connection Error. Try Again."
-                      : "The club was not created. It needs a name and a tag, and you can be in one club only.");
+  status->setText(
+      outcome == RequestOutcome::LOST
+          ? "Connection Error. Try Again."
+          : "The club was not created. It needs a name and a tag, and you can be in one club only.");
   submit_button->show();
 }
 

@@ -31,7 +31,8 @@ constexpr qreal kFlagScale = 0.35;
 }  // namespace
 
 FlagScreen::FlagScreen(FrontendModule& frontend) : frontendModule_(frontend) {
-  view = buildLayout<FlagScreenAndroidView, FlagScreeniOSView>(*this, QELVAR_SLOTS(mc_close_button, _flagContainer));
+  view = buildLayout<FlagScreenAndroidView, FlagScreeniOSView>(*this,
+                                                               QELVAR_SLOTS(mc_close_button, _flagContainer));
   for (const char* country : kCountries) _countryList << QStringLiteral("flag-of-") + country;
   mc_close_button->onPress(this, [this] { onCloseButton(); });
   loadImage();
@@ -61,9 +62,9 @@ void FlagScreen::onFlagSelected(const QImage& picture) {
   const QByteArray jpeg = encodeJpeg(flattened(picture, theme::kPanel), kUserFileJpegQuality);
   if (jpeg.isEmpty()) return uploadError("it could not be encoded");
 
-  frontend.services().storage.upload(flagPathOf(frontend.userSession.USER_ID), jpeg,
-                                     {.success = {&frontend, [&frontend] { uploadSuccess(frontend); }},
-                                      .error = {&frontend, uploadError}});
+  frontend.services().storage.upload(
+      flagPathOf(frontend.userSession.USER_ID), jpeg,
+      {.success = {&frontend, [&frontend] { uploadSuccess(frontend); }}, .error = {&frontend, uploadError}});
   frontend.hideFlagScreen();
 }
 

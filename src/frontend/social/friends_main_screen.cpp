@@ -12,7 +12,9 @@ constexpr qreal kInviteRowHeight = 120;
 constexpr Duration kNoticeTime = 4s;
 
 // Escaped, so that whatever a contact holds is read as a number and nothing else.
-QUrl smsLinkTo(const QString& number) { return QUrl::fromEncoded("sms:" + QUrl::toPercentEncoding(number, "+()*")); }
+QUrl smsLinkTo(const QString& number) {
+  return QUrl::fromEncoded("sms:" + QUrl::toPercentEncoding(number, "+()*"));
+}
 
 void setBusy(Clip& button, bool busy) {
   button.setOpacity(busy ? 0.5 : 1);
@@ -40,7 +42,8 @@ void FriendsMainScreen::displayFriendsList(const QJsonObject& data) {
   if (!beginSection(FRIENDS)) return;
   for (const BarRow* row : addPlayerRows(data["friends"].toArray())) openProfileOnPhotoPress(*row);
   if (list->rows().back()->index == kInviteRow) {
-    addEmptyNote("friends", "No friends yet", "Tap an opponent's photo in an online game to send a friend request.");
+    addEmptyNote("friends", "No friends yet",
+                 "Tap an opponent's photo in an online game to send a friend request.");
   }
 }
 

@@ -17,7 +17,8 @@ QByteArray photoFileOf(const QImage& capture) {
   const qint64 width = std::max(static_cast<qint64>(kScaledHeight * ratio), qint64{1});
   if (width * kScaledHeight > kMostPixelsOfADownload) return {};
 
-  const QImage scaled = capture.scaled(static_cast<int>(width), kScaledHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage scaled =
+      capture.scaled(static_cast<int>(width), kScaledHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   // A phone's sensor lies on its side.
   const QImage upright = flattened(scaled, theme::kRaised).transformed(QTransform().rotate(90));
   const QByteArray jpeg = encodeJpeg(upright, kUserFileJpegQuality);
@@ -37,10 +38,11 @@ void FrontendModule::localImageLoadComplete(const QImage& picture) {
   const QByteArray jpeg = photoFileOf(picture);
   if (jpeg.isEmpty()) return debugLog("The picture is too wide for a photo");
   home_icon->status_text->setText("Processing...");
-  services_.storage.upload(photoPathOf(userSession.USER_ID), jpeg,
-                           {.progress = {this, [this](Progress progress) { profilePhotoUploadProgress(progress); }},
-                            .success = {this, [this] { profilePhotoUploadSuccess(); }},
-                            .error = {this, [this](const QString& message) { profilePhotoUploadError(message); }}});
+  services_.storage.upload(
+      photoPathOf(userSession.USER_ID), jpeg,
+      {.progress = {this, [this](Progress progress) { profilePhotoUploadProgress(progress); }},
+       .success = {this, [this] { profilePhotoUploadSuccess(); }},
+       .error = {this, [this](const QString& message) { profilePhotoUploadError(message); }}});
 }
 
 void FrontendModule::profilePhotoUploadProgress(Progress progress) { home_icon->showProgress(progress); }

@@ -10,11 +10,11 @@ namespace {
 constexpr qreal kPhotoScale = 0.4;
 constexpr qreal kFlagScale = 0.15;
 
-
 void placePicture(Clip& picture, const QString& name, qreal left, qreal scale) {
   picture.setName(name);
   picture.setScale(scale);
-  picture.setPos(BarRow::kBar.left() + left, BarRow::kBar.center().y() - scale * picture.bounds().height() / 2);
+  picture.setPos(BarRow::kBar.left() + left,
+                 BarRow::kBar.center().y() - scale * picture.bounds().height() / 2);
 }
 
 TextField* addAcceptedText(BarRow& row, const QString& text) {
@@ -31,13 +31,15 @@ QString nameAndRating(const QJsonObject& player) {
 }
 
 QString nameAndTag(const QJsonObject& club) {
-  return TextUtil::isolated(jsonToText(club["club_name"])) + " [" + TextUtil::isolated(jsonToText(club["club_tag"])) + ']';
+  return TextUtil::isolated(jsonToText(club["club_name"])) + " [" +
+         TextUtil::isolated(jsonToText(club["club_tag"])) + ']';
 }
 
 BarRow* SocialScreen::addPlayerRow(BarColor color, int index, int userId, const QString& text) {
   BarRow* row = addBarRow(color, index);
   row->bar->mc_header_left_align->setText(kRoomForPictures + text);
-  if (userId == frontendModule.userSession.USER_ID) row->bar->mc_header_left_align->setColor(theme::kHighlight);
+  if (userId == frontendModule.userSession.USER_ID)
+    row->bar->mc_header_left_align->setColor(theme::kHighlight);
 
   auto* photo = row->widgets->add<DynamicProfilePhoto>(frontendModule.services());
   placePicture(*photo, "photo", 4, kPhotoScale);
@@ -52,7 +54,8 @@ std::vector<BarRow*> SocialScreen::addPlayerRows(const QJsonArray& players) {
   std::vector<BarRow*> rows;
   for (int position = 0; const QJsonValue player : players) {
     const int userId = jsonToInt(player["user_id"]);
-    rows.push_back(addPlayerRow(alternatingBar(position++), userId, userId, nameAndRating(player.toObject())));
+    rows.push_back(
+        addPlayerRow(alternatingBar(position++), userId, userId, nameAndRating(player.toObject())));
   }
   return rows;
 }
@@ -69,7 +72,9 @@ void SocialScreen::makeRequestRow(BarRow& row, int requestId, const Answers& ans
 
   accept->onPress(this, [this, &row, showAccepted, answers] {
     showAccepted(true);
-    const auto takeBackIfFailed = [showAccepted](RequestOutcome outcome) { showAccepted(outcome == RequestOutcome::SUCCESS); };
+    const auto takeBackIfFailed = [showAccepted](RequestOutcome outcome) {
+      showAccepted(outcome == RequestOutcome::SUCCESS);
+    };
     frontendModule.ask(answers.script, answers.accept, {&row, takeBackIfFailed});
   });
   decline->onPress(this, [this, item = decline->item, answers] {

@@ -23,9 +23,9 @@ void offer(Clip& button, bool offered) { button.setVisible(offered && button.isT
 UserProfileScreen::UserProfileScreen(int userId, FrontendModule& frontend)
     : profile_user_id(userId), frontendModule_(frontend) {
   view = buildLayout<UserProfileScreenAndroidView, UserProfileScreeniOSView>(
-      *this, QELVAR_SLOTS(mc_username, mc_wins, mc_losses, mc_skill_rating, mc_close_button, mc_send_request_button,
-                          mc_send_game_request_button, mc_send_club_invite, mc_game_request_panel,
-                          request_game_button, photo_holder, card));
+      *this, QELVAR_SLOTS(mc_username, mc_wins, mc_losses, mc_skill_rating, mc_close_button,
+                          mc_send_request_button, mc_send_game_request_button, mc_send_club_invite,
+                          mc_game_request_panel, request_game_button, photo_holder, card));
   view->setPos(userProfileViewPosition());
   setName("profile_popup");
   if (frontend.profilePopupScreen) frontend.profilePopupScreen->destroy();
@@ -70,13 +70,15 @@ void UserProfileScreen::offerActions(const ProfileDataVO& profile) {
 
   // Placed once: a button that moved up into the place of a pressed one would catch a double tap.
   const bool isSecond = mc_send_request_button->isVisible() || mc_send_game_request_button->isVisible();
-  mc_send_club_invite->setY(mc_send_request_button->y() + (isSecond ? theme::kButtonHeight + theme::kGap : 0));
+  mc_send_club_invite->setY(mc_send_request_button->y() +
+                            (isSecond ? theme::kButtonHeight + theme::kGap : 0));
   fitCard();
 }
 
 void UserProfileScreen::fitCard() {
   qreal foot = mc_game_request_panel->y();
-  for (const Clip* action : {mc_send_request_button, mc_send_game_request_button, mc_send_club_invite, mc_game_request_panel}) {
+  for (const Clip* action :
+       {mc_send_request_button, mc_send_game_request_button, mc_send_club_invite, mc_game_request_panel}) {
     if (action->isVisible()) foot = std::max(foot, action->y() + action->bounds().bottom() + 2 * theme::kGap);
   }
   setCardHeight(*card, foot - card->y());
@@ -89,13 +91,17 @@ void UserProfileScreen::sendFriendRequest() {
 }
 
 void UserProfileScreen::sendClubInvite() {
-  frontendModule_.post("club.php", {{"uid", profile_user_id}, {"a", "invite"}, {"cid", frontendModule_.userSession.CLUB_ID}, {"rid", profile_user_id}});
+  frontendModule_.post("club.php", {{"uid", profile_user_id},
+                                    {"a", "invite"},
+                                    {"cid", frontendModule_.userSession.CLUB_ID},
+                                    {"rid", profile_user_id}});
   withdraw(*mc_send_club_invite);
   fitCard();
 }
 
 void UserProfileScreen::openGameRequestPanel() {
-  for (Clip* button : {mc_send_request_button, mc_send_game_request_button, mc_send_club_invite}) withdraw(*button);
+  for (Clip* button : {mc_send_request_button, mc_send_game_request_button, mc_send_club_invite})
+    withdraw(*button);
   mc_game_request_panel->show();
   choose(GameMode::CLASSIC);
   fitCard();
@@ -107,7 +113,8 @@ Clip& UserProfileScreen::toggleOf(GameMode mode) const {
 
 void UserProfileScreen::choose(GameMode mode) {
   mode_ = mode;
-  for (const OnlineMode& online : kOnlineModes) toggleOf(online.mode).gotoFrame(online.mode == mode ? kChosenFrame : kPlainFrame);
+  for (const OnlineMode& online : kOnlineModes)
+    toggleOf(online.mode).gotoFrame(online.mode == mode ? kChosenFrame : kPlainFrame);
 }
 
 void UserProfileScreen::sendGameRequest() {

@@ -62,7 +62,8 @@ TEST_P(SocialPictures, Filled) {
   inspect("flags");
   tap("flag-of-Ireland");
 
-  openInvitations(R"([{"club_name": "Night Riders", "club_tag": "NITE", "club_score": 9150, "club_invite_id": 1},
+  openInvitations(
+      R"([{"club_name": "Night Riders", "club_tag": "NITE", "club_score": 9150, "club_invite_id": 1},
                       {"club_name": "Rooks", "club_tag": "RKS", "club_score": 425, "club_invite_id": 2}])");
   tap("accept_button");
   inspect("club-invitations");
@@ -110,14 +111,18 @@ TEST_P(SocialPictures, AwkwardNamesShowAsTypedAndStayInTheirRows) {
   tap("mc_close_button");
 
   const QString clubName(32, u'棋');
-  openRankings(kAwkwardPlayers,
-               QStringLiteral(R"([{"club_id": 1, "club_tag": "WWWW", "club_name": "%1", "club_member_count": 1000, "club_wins": 99999}])").arg(clubName));
+  openRankings(
+      kAwkwardPlayers,
+      QStringLiteral(
+          R"([{"club_id": 1, "club_tag": "WWWW", "club_name": "%1", "club_member_count": 1000, "club_wins": 99999}])")
+          .arg(clubName));
   inspect("rankings-awkward");
   tap("View Club Rankings");
   inspect("club-rankings-awkward");
   EXPECT_FALSE(row(1).bar->mc_header_left_align->overlaps(*row(1).bar->mc_header_right_corner));
   tap(row(1));
-  answerClub("pop", QStringLiteral(R"({"club_name": "%1", "top_members": %2})").arg(clubName, kAwkwardPlayers));
+  answerClub("pop",
+             QStringLiteral(R"({"club_name": "%1", "top_members": %2})").arg(clubName, kAwkwardPlayers));
   inspect("club-popup-awkward");
 }
 

@@ -31,7 +31,8 @@ class SocialTest : public AppTest {
   void openRankings(const QString& players, const QString& clubs) {
     navigate("Rankings");
     answer("get_rankings.php", "rankings",
-           QStringLiteral(R"({"ranking_period": "All Time", "rankings": %1, "club_rankings": %2})").arg(players, clubs));
+           QStringLiteral(R"({"ranking_period": "All Time", "rankings": %1, "club_rankings": %2})")
+               .arg(players, clubs));
   }
 
   // `changes` is a JSON object whose keys replace the usual ones.
@@ -42,10 +43,11 @@ class SocialTest : public AppTest {
   }
 
   void answerClub(const QString& ra, const QString& changes = "{}") {
-    const QJsonObject club{{"club_name", "Night Riders"}, {"club_tag", "NITE"}, {"club_location", "NZ"},
-                           {"club_placement", 2},         {"member_count", 14}, {"club_score", 9150},
-                           {"club_wins", 60},             {"club_losses", 80}};
-    answer("club.php", "club_profile", toJsonText(QJsonObject{{"ra", ra}, {"club_profile", changed(club, changes)}}));
+    const QJsonObject club{
+        {"club_name", "Night Riders"}, {"club_tag", "NITE"}, {"club_location", "NZ"}, {"club_placement", 2},
+        {"member_count", 14},          {"club_score", 9150}, {"club_wins", 60},       {"club_losses", 80}};
+    answer("club.php", "club_profile",
+           toJsonText(QJsonObject{{"ra", ra}, {"club_profile", changed(club, changes)}}));
   }
 
   // The texts of each row of the list, joined by bars.
