@@ -1,12 +1,10 @@
 // Times what a player waits for in a match, at the Android stage's size. The budgets: 4 ms for a frame while
 // dragging, 16 ms for a frame of the flip, 1 ms for a turn change and 50 ms to open a match.
-#include <QApplication>
 #include <QPainter>
 #include <QPixmapCache>
 
 #include <benchmark/benchmark.h>
 
-#include "assets.h"
 #include "support/fake_host.h"
 #include "support/match_player.h"
 
@@ -93,11 +91,3 @@ BENCHMARK(openMatch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qelvar::test
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  const QApplication application(argc, argv);
-  qelvar::loadAssets();
-  benchmark::RunSpecifiedBenchmarks();
-}

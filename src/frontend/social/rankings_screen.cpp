@@ -10,7 +10,7 @@ constexpr int kClubSwitchRow = -77;
 constexpr int kClubsFrame = 1;
 constexpr int kPlayersFrame = 2;
 constexpr qreal kMiddle = BarRow::kBar.center().y();
-constexpr qreal kBadgeSize = 38;
+constexpr qreal kBadgeSize = 36;
 constexpr qreal kWidestClubText = 375;
 
 }  // namespace
@@ -73,7 +73,7 @@ void RankingsScreen::beginView(int iconFrame, void (RankingsScreen::*otherView)(
 void RankingsScreen::addRankedPlayerRow(const QJsonObject& player, int position) {
   BarRow* row = addPlayerRow(alternatingBar(position), 0, jsonToInt(player["user_id"]),
                              jsonToText(player["username"]) + "  ");
-  row->reserveRightEnd(kBadgeSize - theme::kGap);
+  row->reserveRightEnd(kBadgeSize - 6);
   row->bar->mc_header_right_corner->setText(jsonToText(player["skill_rating"]));
 
   auto* badge = row->widgets->add<RankIcon>(jsonToInt(player["level"]));
