@@ -1,5 +1,4 @@
-// Times what a player waits for in a match, at the Android stage's size. The budgets: 4 ms for a frame while
-// dragging, 16 ms for a frame of the flip, 1 ms for a turn change and 50 ms to open a match.
+// Times what a player waits for in a match, at the Android stage's size.
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -41,6 +40,7 @@ struct Table : HandDrivenTime, Device {
 };
 
 void dragFrame(benchmark::State& state) {
+  state.SetLabel("goal: under 4");
   Table table;
   const QPointF from = table.player.centreOfSquare("c1");
   const QPointF way = table.player.centreOfSquare("h6") - from;
@@ -55,6 +55,7 @@ void dragFrame(benchmark::State& state) {
 BENCHMARK(dragFrame)->Unit(benchmark::kMillisecond);
 
 void flipFrame(benchmark::State& state) {
+  state.SetLabel("goal: under 16");
   Table table;
   ChessGameModule& match = table.player.match();
   for (auto _ : state) {
@@ -66,6 +67,7 @@ void flipFrame(benchmark::State& state) {
 BENCHMARK(flipFrame)->Unit(benchmark::kMillisecond);
 
 void turnChange(benchmark::State& state) {
+  state.SetLabel("goal: under 1");
   Table table;
   ChessGameModule& match = table.player.match();
   for (auto _ : state) {
@@ -80,6 +82,7 @@ BENCHMARK(turnChange)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 // Up to its first frame, with none of its art rasterised yet.
 void openMatch(benchmark::State& state) {
+  state.SetLabel("goal: under 50");
   Table table;
   for (auto _ : state) {
     QPixmapCache::clear();

@@ -1,5 +1,4 @@
-// Times a ranking of 100 players, each with a photo and a flag, at the Android stage's size. The budgets:
-// 100 ms to open it and 8 ms for a frame while it scrolls.
+// Times a ranking of 100 players, each with a photo and a flag, at the Android stage's size.
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -80,6 +79,7 @@ class Phone : public AppTest {
 };
 
 void openRankings(benchmark::State& state) {
+  state.SetLabel("goal: under 100");
   Phone phone;
   for (auto _ : state) {
     state.PauseTiming();
@@ -92,6 +92,7 @@ BENCHMARK(openRankings)->Unit(benchmark::kMillisecond);
 
 // One brisk pass from top to bottom, so that every row is painted for its first time.
 void scrollFrame(benchmark::State& state) {
+  state.SetLabel("goal: under 8");
   constexpr qreal kStep = 20;
   Phone phone;
   phone.closeScreen();

@@ -13,6 +13,7 @@ constexpr std::string_view kClosed = "r1bqk2r/ppp1jppp/2n2t2/3pP3/1b1P4/2N2J2/PP
 constexpr std::string_view kOpen = "r3k2r/pbpq1pbp/1pn2np1/t2pp2j/J2PP2T/1PN2NP1/PBPQ1PBP/R3K2R b KQkq -";
 
 void level4Choice(benchmark::State& state, std::string_view text) {
+  state.SetLabel("goal: under 16");
   const Fen fen = parseFen(text).value();
   for (auto _ : state) benchmark::DoNotOptimize(chooseMove(fen.position, 4, [](int) { return 0; }));
 }

@@ -66,3 +66,6 @@ stop_jobs() {
   kill "${running[@]}" 2>/dev/null || true
   wait
 }
+
+# report WHAT FIGURE UNIT GOAL: one row of the benchmarks' table.
+report() { printf '  %-52s %10s %-4s %s\n' "$@"; }
