@@ -111,7 +111,7 @@ void ClubMainScreen::handlelistItemSelected(ListRow& row) {
 void ClubMainScreen::goTo(void (FrontendModule::*show)()) {
   removeList();
   leave();
-  (frontendModule.*show)();
+  std::invoke(show, frontendModule);
 }
 
 void ClubMainScreen::askToLeaveClub() {
