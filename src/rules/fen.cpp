@@ -1,5 +1,6 @@
 #include "rules/fen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "rules/geometry.h"
@@ -76,11 +77,16 @@ std::optional<Square> parseLastLanding(std::string_view field, Color toMove) {
   return Square{behind.row - forwardOf(toMove), behind.col};
 }
 
+bool isCounter(std::string_view field) {
+  return !field.empty() && std::ranges::all_of(field, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 std::optional<Fen> parseFen(std::string_view text) {
   const auto fields = split(text, ' ');
-  if (fields.size() != 4) return std::nullopt;
+  const bool hasCounters = fields.size() == 6 && isCounter(fields[4]) && isCounter(fields[5]);
+  if (fields.size() != 4 && !hasCounters) return std::nullopt;
   const auto placement = parsePlacement(fields[0]);
   const auto toMove = parseColor(fields[1]);
   const auto unmoved = parseUnmoved(fields[2]);

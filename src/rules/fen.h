@@ -16,7 +16,8 @@ struct Fen {
 };
 
 // The first four fields of Forsyth-Edwards notation, with J and T for the Jet and the Tank. The fourth names
-// the square behind a pawn that may be taken en passant. Nothing if the text is malformed.
+// the square behind a pawn that may be taken en passant. The two move counters may follow; no rule here reads
+// them. Nothing if the text is malformed.
 std::optional<Fen> parseFen(std::string_view text);
 
 }  // namespace qelvar::rules

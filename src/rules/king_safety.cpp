@@ -60,7 +60,7 @@ bool leavesKingAttacked(const Placement& placement, PieceCode piece, Square from
 
 Bitboard legalTargets(const Placement& placement, PieceCode piece, Square from, Bitboard targets) {
   Bitboard legal;
-  for (const Square to : targets - placement.pieces(Gait::KING)) {
+  for (const Square to : sparingKings(placement, targets)) {
     if (!leavesKingAttacked(placement, piece, from, to)) legal.set(to);
   }
   return legal;

@@ -16,8 +16,12 @@ inline bool isKingAttacked(const Placement& placement, Color color) {
 // still in its corner.
 bool leavesKingAttacked(const Placement& placement, PieceCode piece, Square from, Square to);
 
-// Those of a piece's targets that pass the trial. An enemy king's square never does: a skipped turn can
-// leave a king attacked, but it is never captured.
+// A skipped turn can leave a king attacked, but it is never captured.
+inline Bitboard sparingKings(const Placement& placement, Bitboard targets) {
+  return targets - placement.pieces(Gait::KING);
+}
+
+// Those of a piece's targets that spare the kings and pass the trial.
 Bitboard legalTargets(const Placement& placement, PieceCode piece, Square from, Bitboard targets);
 
 // The pieces of `color` whose moves can fail the trial, en passant aside: the kings and the pinned pieces,

@@ -2,7 +2,7 @@
 
 namespace qelvar::rules {
 
-void listLegalMoves(const Position& position, Color color, std::vector<Move>& moves) {
+void getAllValidMoves(const Position& position, Color color, std::vector<Move>& moves) {
   const Bitboard occupied = position.placement.occupied();
   moves.clear();
   forEachMoveSet(position, color, [&](const MoveSet& set) {
@@ -16,7 +16,7 @@ void listLegalMoves(const Position& position, Color color, std::vector<Move>& mo
 
 std::vector<Move> legalMoves(const Position& position, Color color) {
   std::vector<Move> moves;
-  listLegalMoves(position, color, moves);
+  getAllValidMoves(position, color, moves);
   return moves;
 }
 

@@ -53,7 +53,7 @@ void forEachMoveSet(const Position& position, Color color, Visit visit) {
 }
 
 // Replaces the contents of `moves`, so that a caller in a loop keeps one buffer.
-void listLegalMoves(const Position& position, Color color, std::vector<Move>& moves);
+void getAllValidMoves(const Position& position, Color color, std::vector<Move>& moves);
 std::vector<Move> legalMoves(const Position& position, Color color);
 
 // Every square that some piece of `color` may move to or capture on.

@@ -19,13 +19,13 @@ constexpr int worth(Piece type) {
 
 }  // namespace
 
-int pieceValue(PieceCode piece) {
+int getPieceValue(PieceCode piece) {
   return piece.color == Color::WHITE ? worth(piece.type) : -worth(piece.type);
 }
 
-int material(const Placement& placement) {
+int evaluateTmpBitboard(const Placement& placement) {
   int sum = 0;
-  for (const Square square : placement.occupied()) sum += pieceValue(*placement.at(square));
+  for (const Square square : placement.occupied()) sum += getPieceValue(*placement.at(square));
   return sum;
 }
 

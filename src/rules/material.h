@@ -5,7 +5,8 @@
 
 namespace qelvar::rules {
 
-int pieceValue(PieceCode piece);
-int material(const Placement& placement);
+int getPieceValue(PieceCode piece);
+// The material of a placement: the sum of its pieces.
+int evaluateTmpBitboard(const Placement& placement);
 
 }  // namespace qelvar::rules

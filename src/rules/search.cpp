@@ -15,7 +15,7 @@ std::optional<Move> drawFrom(const std::vector<Move>& moves, const RandomIndex& 
 
 int valueOn(const Placement& placement, Square square) {
   const auto piece = placement.at(square);
-  return piece ? pieceValue(*piece) : 0;
+  return piece ? getPieceValue(*piece) : 0;
 }
 
 }  // namespace
@@ -41,9 +41,9 @@ int Search::Node::lowestAfterBlackMoves() const {
 }
 
 Search::Search(const Position& position, int depth)
-    : depth_(depth),
-      start_{position.placement, material(position.placement)},
-      rootMoves_(legalMoves(position, Color::BLACK)) {
+    : targetDepthLevel_(depth),
+      start_{position.placement, evaluateTmpBitboard(position.placement)},
+      rootAllPieceMoves_(legalMoves(position, Color::BLACK)) {
   assert(depth >= 0 && depth <= kMaxDepth);
 }
 
@@ -57,15 +57,15 @@ void Search::step() {
 std::optional<Move> Search::choice(const RandomIndex& random) const { return drawFrom(bestMoves_, random); }
 
 void Search::openRootMove() {
-  root_ = start_.after(rootMoves_[rootIndex_]);
+  root_ = start_.after(rootAllPieceMoves_[rootIndex_]);
   score_ = {root_.value, root_.value};
   // A position with no past has neither castling nor en passant.
-  if (depth_ > 0) listLegalMoves({root_.placement}, Color::WHITE, replies_);
+  if (targetDepthLevel_ > 0) getAllValidMoves({root_.placement}, Color::WHITE, replies_);
 }
 
 void Search::valueReply(Move reply) {
   const Node node = root_.after(reply);
-  const int lowest = depth_ > 1 ? node.lowestAfterBlackMoves() : node.value;
+  const int lowest = targetDepthLevel_ > 1 ? node.lowestAfterBlackMoves() : node.value;
   const bool isFirstReply = reply == replies_.front();
   score_.minvalue = std::min(score_.minvalue, lowest);
   score_.afterBestReply = isFirstReply ? lowest : std::max(score_.afterBestReply, lowest);
@@ -76,7 +76,7 @@ void Search::closeRootMove() {
     bestScore_ = score_;
     bestMoves_.clear();
   }
-  if (score_ == bestScore_) bestMoves_.push_back(rootMoves_[rootIndex_]);
+  if (score_ == bestScore_) bestMoves_.push_back(rootAllPieceMoves_[rootIndex_]);
   ++rootIndex_;
   replyIndex_ = 0;
 }

@@ -26,7 +26,7 @@ class Search {
   // Depth 0 values Black's moves, 1 White's replies too, and 2 Black's second moves as well.
   Search(const Position& position, int depth);
 
-  bool finished() const { return rootIndex_ == rootMoves_.size(); }
+  bool finished() const { return rootIndex_ == rootAllPieceMoves_.size(); }
 
   // Values one root move at depth 0, and one reply to it otherwise. Does nothing once finished.
   void step();
@@ -55,9 +55,9 @@ class Search {
   void valueReply(Move reply);
   void closeRootMove();
 
-  int depth_;
+  int targetDepthLevel_;
   Node start_;
-  std::vector<Move> rootMoves_;
+  std::vector<Move> rootAllPieceMoves_;
   std::size_t rootIndex_ = 0;
 
   Node root_;

@@ -31,11 +31,14 @@ TEST(Placement, SquaresOffTheBoardDoNotWrapOntoIt) {
   }
 }
 
+TEST(Fen, TheMoveCountersMayFollow) { EXPECT_TRUE(parseFen(std::string(kStartFen) + " 0 12")); }
+
 TEST(Fen, MalformedTextsAreRefused) {
   for (const char* text : {
            "",
            "8/8/8/8/8/8/8/8 w -",
-           "8/8/8/8/8/8/8/8 w - - x",
+           "8/8/8/8/8/8/8/8 w - - 0",
+           "8/8/8/8/8/8/8/8 w - - 0 x",
            "8/8/8/8/8/8/8 w - -",
            "8/8/8/8/8/8/8/8/8 w - -",
            "8/8/8/8/8/8/8/7 w - -",

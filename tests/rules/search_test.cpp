@@ -28,7 +28,8 @@ TEST(Material, CountsWhiteUpAndBlackDown) {
   const std::pair<std::string, int> cases[] = {{"P", 10}, {"n", -30}, {"B", 30}, {"r", -50},
                                                {"J", 80}, {"t", -80}, {"Q", 90}, {"k", -900}};
   for (const auto& [letter, value] : cases) {
-    EXPECT_EQ(material(positionOf(letter + "7/8/8/8/8/8/8/7" + letter + " w - -").placement), 2 * value);
+    EXPECT_EQ(evaluateTmpBitboard(positionOf(letter + "7/8/8/8/8/8/8/7" + letter + " w - -").placement),
+              2 * value);
   }
 }
 
@@ -70,7 +71,7 @@ TEST(Search, TakesOneStepForEachRootMoveOrReply) {
 // The lowest material at or below a move, and its minimax value, by visiting every node.
 std::pair<int, int> scoreTheSlowWay(Placement placement, Move move, Color replier, int depth) {
   placement.relocate(move.from, move.to);
-  int lowest = material(placement);
+  int lowest = evaluateTmpBitboard(placement);
   std::vector<int> values;
   for (const Move reply : depth > 0 ? legalMoves({placement}, replier) : std::vector<Move>()) {
     const auto [below, value] = scoreTheSlowWay(placement, reply, opposite(replier), depth - 1);
