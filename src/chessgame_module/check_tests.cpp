@@ -11,6 +11,11 @@ void ChessGameModule::updateAllMoveandAttackBitboards() {
   for (PieceBase* piece : fullPieceList) piece->setupCurrentMovesBitBoard(now);
 }
 
+bool ChessGameModule::performCheckVulnerability(const PieceBase& src_pieceObj, Square target) const {
+  return rules::leavesKingAttacked(session.BITBOARD_FULL_PIECE_PLACEMENT, src_pieceObj.code(),
+                                   src_pieceObj.boardPosArray, target);
+}
+
 void ChessGameModule::performCheckValidation(Color color) {
   clearCheck();
   if (!rules::isKingAttacked(session.BITBOARD_FULL_PIECE_PLACEMENT, opposite(color))) return;
@@ -25,6 +30,8 @@ void ChessGameModule::clearCheck() {
   game.whiteKingInCheck = game.blackKingInCheck = false;
   showKingGlow();
 }
+
+void ChessGameModule::hideCheck() { chessboard->view->hideCheck(); }
 
 // Under the king that is flagged, if one is.
 void ChessGameModule::showKingGlow() {

@@ -38,9 +38,8 @@ void ChessGameModule::showPlayers() {
   if (isOnline()) {
     for (const Color color : kColors) {
       ProfileSlot& slot = ofSide(color, white, black);
-      const int userId = userIdOf(color);
-      slot.showPlayer(userId, userId);
-      slot.mc_profile_pic->onPress(this, [this, userId] { frontendModule.showUserProfile(userId); });
+      slot.showPlayer(userIdOf(color), userIdOf(color));
+      slot.mc_profile_pic->onPress(this, [this, color] { onProfilePicTap(color); });
     }
   } else if (isOffline()) {
     white.showPlayer(kLocalWhitePhotoId);
@@ -50,6 +49,8 @@ void ChessGameModule::showPlayers() {
     black.showPlayer(kCpuPhotoId, kCpuFlagId);
   }
 }
+
+void ChessGameModule::onProfilePicTap(Color color) { frontendModule.showUserProfile(userIdOf(color)); }
 
 void ChessGameModule::setupBoard() {
   if (!session.GAME_MODE) return;

@@ -66,6 +66,8 @@ class ChessGameModule : public Clip {
   void scheduleTurnChange();
   void passTurn() { changeTurnTo(opposite(currentTurn())); }
   void addToTurnHistory(TurnHistoryActionVO action);
+  // Throws off whichever piece stands there. Only a promoting pawn goes without an attacker.
+  void removePieceFromBoardAt(Square square, Duration delay, const PieceBase* attacker);
 
   void activateSideToMove();
   void deactivateAllPieces();
@@ -79,6 +81,8 @@ class ChessGameModule : public Clip {
 
   // --- Check, mate and stalemate (check_tests.cpp) ---
 
+  // Whether that move would leave a king of the mover's attacked.
+  bool performCheckVulnerability(const PieceBase& src_pieceObj, Square target) const;
   // The test after a move of `color`, with its signs and its sound.
   void performCheckValidation(Color color);
 
@@ -98,7 +102,10 @@ class ChessGameModule : public Clip {
   // These two post the end of an online match, and do nothing in any other.
   void resignFromMatch();
   void isMatchDraw();
-  void startRematch();
+  // On one device the rematch is a classic game, whatever this one was.
+  void startOfflineRematch();
+  void startRematchWithCPU();
+  void requestOnlineRematch();
 
   // --- Online play (online_sync.cpp) ---
 
@@ -145,6 +152,7 @@ class ChessGameModule : public Clip {
  private:
   // chess_game_module.cpp
   void showPlayers();
+  void onProfilePicTap(Color color);
   void setupBoard();
   void setupLocalGame();
   void renderPiecesOnBoard(std::string_view fen);
@@ -162,6 +170,7 @@ class ChessGameModule : public Clip {
   // check_tests.cpp
   void updateAllMoveandAttackBitboards();
   void clearCheck();
+  void hideCheck();
   void showKingGlow();
   void playCheckSound() const;
   void testSideToMove();
@@ -180,12 +189,14 @@ class ChessGameModule : public Clip {
   void loseOnTime(Color color);
   void skipTurn(Color color);
   void startSecondaryTimer();
+  void stopSecondaryTimer();
   void onSecondaryTimerListener();
   void endTurnTimers(Color color);
   void checkGameModeTimers(Color color);
 
   // special_units.cpp
   std::vector<Piece> availableUnits(Color color);
+  void openDeploymentChooser(Color color, Square vacated, const std::vector<Piece>& units);
   std::optional<Piece> drawUnitOrNone(const std::vector<Piece>& units);
   void onPromotionIconSelected(PieceCode choice, Square square);
   void promote(PieceCode choice, Square square);

@@ -20,7 +20,7 @@ constexpr char kWaiting[] = "Waiting for opponent";
 void ChessGameModule::setupClock() {
   const auto fullTime = fullTimeOf(session.GAME_MODE);
   if (!fullTime) return;
-  chessboard->showClock();
+  session.CHESSBOARD->showClock();
   const bool isFresh = whiteTotalTime == kTimeNotSet;
   for (const Color color : kColors) {
     if (isFresh || totalTime(color) == kTimeNotSet) totalTime(color) = *fullTime;
@@ -31,7 +31,7 @@ void ChessGameModule::setupClock() {
 void ChessGameModule::updateTimeClock(Color color, bool clockStartng) {
   const auto fullTime = fullTimeOf(session.GAME_MODE);
   if (!fullTime) return;
-  chessboard->updateClock(color, translateSecondsToTimeClock(totalTime(color)));
+  session.CHESSBOARD->updateClock(color, translateSecondsToTimeClock(totalTime(color)));
   ClockBar& bar = *screen().panelsOf(color).clockBar;
   const qreal fraction = static_cast<qreal>(totalTime(color)) / *fullTime;
   clockStartng ? bar.jumpTo(fraction) : bar.glideTo(fraction);
@@ -66,8 +66,7 @@ void ChessGameModule::startTimer(Color color) {
 
 void ChessGameModule::stopTimers() {
   clockTimer_.cancel();
-  secondaryTimer_.cancel();
-  screen().mc_secondary_status->hide();
+  stopSecondaryTimer();
 }
 
 void ChessGameModule::onTimerTick(Color color) {
@@ -92,7 +91,7 @@ void ChessGameModule::skipTurn(Color color) {
   game.turnSkipped = 1;
   turnHistory_.emplace_back();
   passTurn();
-  chessboard->updateClock(color, "Turn Skipped");
+  session.CHESSBOARD->updateClock(color, "Turn Skipped");
 }
 
 void ChessGameModule::loseOnTime(Color color) {
@@ -100,8 +99,8 @@ void ChessGameModule::loseOnTime(Color color) {
   wins(winner) = 1;
   timeExpired = 1;
   gameOverType = GameOverType::TIME_EXPIRED;
-  chessboard->updateClock(winner, ofSide<QString>(winner, "Red Wins", "Blue Wins"));
-  chessboard->updateClock(color, "You Lose");
+  session.CHESSBOARD->updateClock(winner, ofSide<QString>(winner, "Red Wins", "Blue Wins"));
+  session.CHESSBOARD->updateClock(color, "You Lose");
 
   if (isOnline()) {
     sendGameUpdate();
@@ -115,6 +114,11 @@ void ChessGameModule::startSecondaryTimer() {
   screen().mc_secondary_status->setText(kWaiting);
   screen().mc_secondary_status->show();
   if (isOnline()) secondaryTimer_ = every(kStatusPeriod, [this] { onSecondaryTimerListener(); });
+}
+
+void ChessGameModule::stopSecondaryTimer() {
+  secondaryTimer_.cancel();
+  screen().mc_secondary_status->hide();
 }
 
 void ChessGameModule::onSecondaryTimerListener() {

@@ -51,7 +51,7 @@ bool ChessGameModule::isMatchOver() const {
 void ChessGameModule::stopPlay() {
   freezeBoard();
   showLastMoves();
-  chessboard->view->hideCheck();
+  hideCheck();
   screen().closeQuestions();
   if (session.GAME_MODE == GameMode::_24 || session.GAME_MODE == GameMode::BLITZ) {
     screen().activeSidebar->activateMenuIcon();
@@ -79,14 +79,16 @@ void ChessGameModule::isMatchDraw() {
   sendGameUpdate();
 }
 
-// On one device the rematch is a classic game, whatever this one was.
-void ChessGameModule::startRematch() {
-  if (isOnline()) {
-    frontendModule.requestRematch(opponentId(), session.GAME_MODE);
-  } else {
-    frontendModule.startMatch(
-        {.GAME_MODE = GameMode::CLASSIC, .NETWORK_GAME_MODE = session.NETWORK_GAME_MODE});
-  }
+void ChessGameModule::startOfflineRematch() {
+  frontendModule.startMatch({.GAME_MODE = GameMode::CLASSIC, .NETWORK_GAME_MODE = NetworkGameMode::OFFLINE});
+}
+
+void ChessGameModule::startRematchWithCPU() {
+  frontendModule.startMatch({.GAME_MODE = GameMode::CLASSIC, .NETWORK_GAME_MODE = NetworkGameMode::CPU});
+}
+
+void ChessGameModule::requestOnlineRematch() {
+  frontendModule.requestRematch(opponentId(), session.GAME_MODE);
 }
 
 }  // namespace qelvar

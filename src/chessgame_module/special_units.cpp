@@ -32,8 +32,15 @@ void ChessGameModule::showSpecialUnitsAvailable(Color color, Square vacated, Mov
     if (const auto type = drawUnitOrNone(units)) introduceUnit({color, *type}, vacated);
     scheduleTurnChange();
   } else {
-    activeDeployPopup = screen().mc_chooser_layer->add<SpecialUnitScreen>(*this, color, vacated, units);
-    chessboard->view->at(vacated).activateForSpecialUnit();
+    openDeploymentChooser(color, vacated, units);
+  }
+}
+
+void ChessGameModule::openDeploymentChooser(Color color, Square vacated, const std::vector<Piece>& units) {
+  activeDeployPopup = screen().mc_chooser_layer->add<SpecialUnitScreen>(*this, color, vacated);
+  chessboard->view->at(vacated).activateForSpecialUnit();
+  for (const Piece type : units) {
+    type == Piece::JET ? activeDeployPopup->activateJet() : activeDeployPopup->activateTank();
   }
 }
 
@@ -58,9 +65,7 @@ void ChessGameModule::onPromotionIconSelected(PieceCode choice, Square square) {
 }
 
 void ChessGameModule::promote(PieceCode choice, Square square) {
-  PieceBase& pawn = *pieceAt(square);
-  addToTurnHistory(TurnHistoryActionVO::promotion(pawn.Id, pawn.code(), square));
-  pawn.throwPieceFromBoard(0ms);
+  removePieceFromBoardAt(square, 0ms, nullptr);
   introduceUnit(choice, square);
 }
 
@@ -71,7 +76,7 @@ void ChessGameModule::introduceUnit(PieceCode unit, Square square) {
   if (checked.empty() && game.kingInCheck(opposite(unit.color))) {
     // The unit blocks the line that the move had opened.
     clearCheck();
-    chessboard->view->hideCheck();
+    hideCheck();
   }
   addToTurnHistory(TurnHistoryActionVO::newPiece(id, unit, square));
   if ((rules::targetsOf(now, unit, square).attacks & checked).any()) performCheckValidation(unit.color);

@@ -75,6 +75,10 @@ void ChessGameModule::addToTurnHistory(TurnHistoryActionVO action) {
   screen().chessNotation->addNotation(turnHistory_.back().emplace_back(std::move(action)));
 }
 
+void ChessGameModule::removePieceFromBoardAt(Square square, Duration delay, const PieceBase* attacker) {
+  if (PieceBase* piece = pieceAt(square)) piece->throwPieceFromBoard(delay, attacker);
+}
+
 void ChessGameModule::activateSideToMove() {
   if (!isPlayable(currentTurn()) || isMatchOver()) return;
   for (PieceBase* piece : fullPieceList) {

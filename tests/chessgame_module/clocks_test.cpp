@@ -94,6 +94,15 @@ TEST_F(Clocks, ASkipAfterAMoveKeepsTheMoveAndPassesTheTurnOnce) {
   }
 }
 
+TEST_F(Clocks, AKingLeftInCheckByASkipCannotBeCaptured) {
+  start(GameMode::_24);
+  play("e2e4 f7f6 d1h5");
+  wait(26s);
+  ASSERT_EQ(match().currentTurn(), WHITE);
+  tapSquare("h5");
+  EXPECT_THAT(litSquares(), testing::AllOf(Contains("f7"), Not(Contains("e8"))));
+}
+
 TEST_F(Clocks, ASkipCutsADragShort) {
   start(GameMode::_24);
   wait(23s);

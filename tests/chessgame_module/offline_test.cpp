@@ -20,7 +20,7 @@ struct OfflineMatch : MatchTest {
   QStringList offeredUnits() {
     QStringList units;
     for (const QString unit : {"jet", "tank"}) {
-      if (shows("mc_checkbox_" + unit + "/art")) units << unit;
+      if (shows("mc_" + unit + "_red")) units << unit;
     }
     return units;
   }
@@ -345,6 +345,27 @@ TEST_F(CpuMatch, TheCpuPromotesToAJetATankOrNothingAndEarnsNoCredit) {
     EXPECT_EQ(match().game.blackJetCredits + match().game.blackTankCredits, 0);
   }
   EXPECT_THAT(outcomes, ElementsAre("BLACKJet", "BLACKPawn", "BLACKTank"));
+}
+
+TEST_F(CpuMatch, AMatedCpuStaysStillAndPlaysTheRematch) {
+  settings.SETTINGS_CPU_DIFFICULTY = 0;  // so that its moves can be dictated
+  settings.SETTINGS_DEPLOY_POPUP_ACTIVE = false;
+  for (const QString pair : {"e2e4 f7f6", "d2d4 g7g5"}) {
+    play(pair.left(4));
+    piece(pair.mid(5, 2)).movePiece(squareNamed(pair.right(2)), Landing::GLIDE, Mover::CPU);
+    awaitOwnTurn();
+  }
+  settings.SETTINGS_CPU_DIFFICULTY = 4;
+  play("d1h5");
+  EXPECT_EQ(textOf("popup_header"), "CHECKMATE!");
+  EXPECT_FALSE(shows("CPU Thinking..."));
+  EXPECT_THAT(sound.played, Not(Contains("check_snd")));
+
+  wait(1s);
+  tap("mc_rematch");
+  play("e2e4");
+  awaitOwnTurn();
+  EXPECT_EQ(match().currentTurnNumber(), 3);
 }
 
 TEST_F(CpuMatch, ARunOutDropsTheCpusMove) {

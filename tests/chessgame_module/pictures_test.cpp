@@ -24,7 +24,11 @@ TEST_P(MatchPictures, OnOneDevice) {
   inspect("match-turning");
   wait(1s);
   inspect("match-flipped");
-  play("g5g4 a2a3 g4f3 a3a4 f3g2 c4f7");
+  play("g5g4 a2a3 g4f3 a3a4 f3g2");
+  tapSquare("c4");
+  wait(500ms);
+  inspect("match-capture-target");
+  play("c4f7");
   makeMove("e8f7");
   wait(1s);
   tap("mc_checkbox_none");
@@ -44,6 +48,11 @@ TEST_P(MatchPictures, OnOneDevice) {
   wait(30s);
   tap("mc_resign");
   inspect("match-options");
+  tap("mc_resign_close_button");
+  match().screen().onMenuTapIn24Mode();
+  inspect("match-resign");
+  wait(1min);
+  inspect("match-run-out");
 
   start(GameMode::BLITZ);
   settings.SETTINGS_NOTATION_TYPE = NotationType::LONG;

@@ -94,24 +94,37 @@ void ChessBoardUIView::closeQuestions() {
 
 void ChessBoardUIView::wireGameOverPopup() {
   GameOverPopup& popup = *mc_checkmate_popup;
-  popup.mc_rematch->onPress(this, [this] { match().startRematch(); });
+  popup.mc_rematch->onPress(this, [this] { onRematchTap(); });
   popup.mc_find_new_game->onPress(this, [this] { match().frontendModule.startOnlineSearch(); });
   popup.mc_reward_video_button->onPress(this, [this] {
     match().frontendModule.showRewardVideo();
     match().frontendModule.onHomeIconTap();
   });
-  popup.mc_send_friend_request->onPress(
-      this, [this] { match().frontendModule.showUserProfile(match().opponentId()); });
+  popup.mc_send_friend_request->onPress(this, [this] { onSendFriendRequest(); });
   popup.offerFriendship(match().isOnline());
 }
+
+void ChessBoardUIView::onRematchTap() {
+  if (match().isOnline()) {
+    match().requestOnlineRematch();
+  } else if (match().isOffline()) {
+    match().startOfflineRematch();
+  } else {
+    match().startRematchWithCPU();
+  }
+}
+
+void ChessBoardUIView::onSendFriendRequest() { match().frontendModule.showUserProfile(match().opponentId()); }
 
 void ChessBoardUIView::addChat() {
   mc_chat_interface = add<ChatInterface>(match(), *mc_chatmenu_icon->find("mc_notification_icon"));
   mc_chatmenu_icon->setVisible(match().isOnline());
   if (!match().isOnline()) return;
-  mc_chatmenu_icon->onPress(this, [this] { mc_chat_interface->toggleStatus(); });
+  mc_chatmenu_icon->onPress(this, [this] { onChatIconTap(); });
   mc_chat_interface->after(kChatStartDelay, &ChatInterface::startListening);
 }
+
+void ChessBoardUIView::onChatIconTap() { mc_chat_interface->toggleStatus(); }
 
 void ChessBoardUIView::showConfirmResign(const QString& question) {
   if (confirmPopup_) confirmPopup_->destroy();

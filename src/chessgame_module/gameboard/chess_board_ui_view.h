@@ -56,7 +56,10 @@ class ChessBoardUIView : public Clip {
   void wireControls();
   void wireQuestions();
   void wireGameOverPopup();
+  void onRematchTap();
+  void onSendFriendRequest();
   void addChat();
+  void onChatIconTap();
   void showDeploymentSetting();
   void showConfirmResign(const QString& question);
   void resignAndLeave();

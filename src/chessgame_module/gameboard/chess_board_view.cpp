@@ -1,6 +1,7 @@
 #include "chessgame_module/gameboard/chess_board_view.h"
 
 #include "util/kit.h"
+#include "util/layout.h"
 
 namespace qelvar {
 namespace {
@@ -20,10 +21,19 @@ Clip* addCheckIcon(Clip& parent, QPointF centre) {
   return icon;
 }
 
+void describeBoard(Clip& view, const Metrics& /*metrics*/) {
+  auto* art = view.add<BoardArt>(ChessBoardView::squareSize());
+  art->setName("gameboard_bg");
+  art->setPos(ChessBoardView::centre() - art->rect().center());
+}
+
+using ChessBoardAndroidView = Layout<Platform::ANDROID, describeBoard>;
+using ChessBoardiOSView = Layout<Platform::IOS, describeBoard>;
+
 }  // namespace
 
-ChessBoardView::ChessBoardView() : gameboard_bg(add<BoardArt>(squareSize())) {
-  gameboard_bg->setPos(centre() - gameboard_bg->rect().center());
+ChessBoardView::ChessBoardView() {
+  buildLayout<ChessBoardAndroidView, ChessBoardiOSView>(*this, QELVAR_SLOTS(gameboard_bg));
   for (int index = 0; SquareHighlight * &highlight : squares_) {
     highlight = add<SquareHighlight>(Square::fromIndex(index++));
     highlight->setPos(gameboard_bg->pos() + gameboard_bg->centreOf(highlight->square));

@@ -24,7 +24,7 @@ class ChessBoardView : public Clip {
   void flashCheck();
   void hideCheck();
 
-  BoardArt* gameboard_bg;
+  BoardArt* gameboard_bg = nullptr;
   Clip* check_icon;
 
  private:

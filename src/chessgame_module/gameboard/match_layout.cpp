@@ -82,7 +82,7 @@ void addPlayer(Clip& page, Color color) {
   const PanelNames& names = ofSide(color, kWhitePanels, kBlackPanels);
 
   addAt<ClockBar>(page, names.clockBar, {0, barTop}, color);
-  addAt<ProfileSlot>(page, names.profile, {kMargin, top}, color);
+  addAt<ProfileSlot>(page, names.profile, QPointF(kMargin, top) - ProfileSlot::corner(), color);
   addText(page, names.username, {textLeft, top, status.x() - textLeft - theme::kGap, 24}, {},
           text::strong(17));
   addGroup(page, names.rankHolder, {textLeft + 36, top + 8});

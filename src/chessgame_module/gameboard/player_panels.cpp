@@ -8,25 +8,30 @@ namespace {
 
 constexpr qreal kSecondLine = 28;
 
+QPointF flagPlacement() { return perPlatform(QPointF(70, 25), QPointF(70, 8)); }
+
 qreal coverXAt(qreal fraction) { return ClockBar::kSize.width() * (std::min(fraction, 1.0) - 1); }
 
 }  // namespace
 
+QPointF ProfileSlot::corner() { return flagPlacement() - QPointF(kTextLeft, kSecondLine); }
+
 ProfileSlot::ProfileSlot(Color color) {
-  const QRectF photo(0, 0, kHeight, kHeight);
+  const QRectF photo(corner(), QSizeF(kHeight, kHeight));
   addBox(*this, "ring", inset(photo, -2, -2), colorOf(color), 8);
-  sideName_ = addText(*this, "side_name", {kTextLeft, kSecondLine, 80, 20},
+  sideName_ = addText(*this, "side_name", {flagPlacement(), QSizeF(80, 20)},
                       ofSide<QString>(color, "Red", "Blue"), text::quiet());
 }
 
 void ProfileSlot::addPictures(const Services& services) {
   mc_profile_pic = add<DynamicProfilePhoto>(services);
   mc_profile_pic->setName("mc_profile_pic");
+  mc_profile_pic->setPos(corner());
   mc_profile_pic->setScale(0.5);
 
   mc_flag = add<DynamicFlag>(services);
   mc_flag->setName("mc_flag");
-  mc_flag->setPos(kTextLeft, kSecondLine);
+  mc_flag->setPos(flagPlacement());
   mc_flag->setScale(0.15);
 }
 

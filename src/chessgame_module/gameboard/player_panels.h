@@ -16,6 +16,9 @@ class ProfileSlot : public Clip {
   static constexpr qreal kHeight = 50;
   static constexpr qreal kTextLeft = 60;
 
+  // The photo's top left corner in the slot.
+  static QPointF corner();
+
   explicit ProfileSlot(Color color);
 
   void addPictures(const Services& services);

@@ -25,14 +25,16 @@ void PieceBase::setupCurrentMovesBitBoard(const rules::Position& position) {
   }
   special_castling = !castlingArr.empty();
   special_en_passant = reach.enPassant;
-  updateMoveandAttackBitboards(position.placement, reach.moves, reach.attacks);
+  updateMoveandAttackBitboards(reach.moves, rules::sparingKings(position.placement, reach.attacks));
 }
 
-void PieceBase::updateMoveandAttackBitboards(const rules::Placement& placement, rules::Bitboard moves,
-                                             rules::Bitboard attacks) {
-  const rules::Bitboard legal = rules::legalTargets(placement, code(), boardPosArray, moves | attacks);
-  moveBitboard = moves & legal;
-  attackBitboard = attacks & legal;
+void PieceBase::updateMoveandAttackBitboards(rules::Bitboard moves, rules::Bitboard attacks) {
+  rules::Bitboard unsafe;
+  for (const Square target : moves | attacks) {
+    if (chessGameModule.performCheckVulnerability(*this, target)) unsafe.set(target);
+  }
+  moveBitboard = moves - unsafe;
+  attackBitboard = attacks - unsafe;
 }
 
 void PieceBase::setKit(qreal angle) {

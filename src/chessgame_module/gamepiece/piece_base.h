@@ -28,7 +28,7 @@ class PieceBase : public PieceArt, public PieceState {
 
   // --- State and place (piece_base.cpp) ---
 
-  // Renews the piece's boards and its castling and en passant options.
+  // Renews the piece's boards and its castling and en passant options, from the match's present position.
   void setupCurrentMovesBitBoard(const rules::Position& position);
   rules::Bitboard targets() const { return moveBitboard | attackBitboard; }
   // Chooses the drawing of a Jet or a Tank for a board that is turned by `angle`.
@@ -51,8 +51,9 @@ class PieceBase : public PieceArt, public PieceState {
 
   // Makes the move to one of the piece's targets, and hands over to whatever follows it.
   void movePiece(Square target, Landing landing, Mover mover = Mover::HUMAN);
-  // Takes the piece out of the game at once; it flies off after `delay`.
-  void throwPieceFromBoard(Duration delay);
+  // Records the piece's capture, or without an attacker its promotion, and takes it out of the game at once.
+  // It flies off after `delay`.
+  void throwPieceFromBoard(Duration delay, const PieceBase* attacker);
   void destroyPiece();
 
   ChessGameModule& chessGameModule;
@@ -65,11 +66,10 @@ class PieceBase : public PieceArt, public PieceState {
  private:
   struct Grip {
     int touchPointID;
-    Duration since;
+    Duration tapDelay;  // when the touch began
   };
 
-  void updateMoveandAttackBitboards(const rules::Placement& placement, rules::Bitboard moves,
-                                    rules::Bitboard attacks);
+  void updateMoveandAttackBitboards(rules::Bitboard moves, rules::Bitboard attacks);
   SquareHighlight& highlightAt(Square square) const;
 
   void onTouchTap(const Touch& touch);

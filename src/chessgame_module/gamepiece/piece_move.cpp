@@ -45,14 +45,11 @@ void PieceBase::movePiece(Square target, Landing landing, Mover mover) {
 }
 
 void PieceBase::captureOn(Square target, Landing landing, Mover mover) {
-  PieceBase* victim = chessGameModule.pieceAt(target);
-  if (!victim) victim = chessGameModule.pieceAt({boardPosArray.row, target.col});  // en passant
-
+  const bool isEnPassant = !chessGameModule.pieceAt(target);
+  const Square victim = isEnPassant ? Square{boardPosArray.row, target.col} : target;
   const Duration delay = landing == Landing::GLIDE ? kGlideTime : 0ms;
   if (chessGameModule.isOffline() || mover == Mover::CPU) chessGameModule.vibrateAfter(delay);
-  chessGameModule.addToTurnHistory(
-      TurnHistoryActionVO::capture(victim->Id, victim->code(), victim->boardPosArray, code(), boardPosArray));
-  victim->throwPieceFromBoard(delay);
+  chessGameModule.removePieceFromBoardAt(victim, delay, this);
 }
 
 // Moves the rook, if this is a castling.
@@ -105,7 +102,11 @@ void PieceBase::handOver(Square origin, bool castled, Mover mover) {
   }
 }
 
-void PieceBase::throwPieceFromBoard(Duration delay) {
+void PieceBase::throwPieceFromBoard(Duration delay, const PieceBase* attacker) {
+  chessGameModule.addToTurnHistory(
+      attacker
+          ? TurnHistoryActionVO::capture(Id, code(), boardPosArray, attacker->code(), attacker->boardPosArray)
+          : TurnHistoryActionVO::promotion(Id, code(), boardPosArray));
   showAt(boardPosArray);
   chessGameModule.session.BITBOARD_FULL_PIECE_PLACEMENT.set(boardPosArray, std::nullopt);
   boardPosArray = kOffBoard;

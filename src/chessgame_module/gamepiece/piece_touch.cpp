@@ -47,7 +47,7 @@ void PieceBase::onTouchDrag(const Touch& touch) {
 
 void PieceBase::onStopDrag(const Touch& touch) {
   if (!isHeldBy(touch)) return;
-  const bool isTap = scheduler().now() - grip_->since <= kLongestTap;
+  const bool isTap = scheduler().now() - grip_->tapDelay <= kLongestTap;
   const auto target = nearestTarget(chessGameModule.chessboard->placementSpotlight->pos());
   letGo();
   chessGameModule.reactivatePiecesFromTempList();

@@ -2,6 +2,7 @@
 
 #include "chessgame_module/gameboard/match_layout.h"
 #include "chessgame_module/gamepiece/piece_art.h"
+#include "chessgame_module/sides.h"
 #include "vo/json.h"
 
 namespace qelvar {
@@ -23,6 +24,8 @@ constexpr qreal kDimmed = 0.25;
 
 QString labelOf(std::optional<Piece> type) { return type ? toQText(*type) : "None"; }
 
+QString checkBoxNameOf(std::optional<Piece> type) { return "mc_checkbox_" + labelOf(type).toLower(); }
+
 void addBoxFrames(Clip& checkbox) {
   constexpr QRectF kBox = centredAt(kBoxCentre, 24, 24);
   Clip* ticked = checkbox.addFrame();
@@ -34,15 +37,20 @@ void addBoxFrames(Clip& checkbox) {
 
 }  // namespace
 
-Chooser::Chooser(qreal y, const QString& title, Color color, KitType kit) : color_(color), kit_(kit) {
+Chooser::Chooser(qreal y, const QString& title, Color color, KitType kit, std::optional<Piece> third)
+    : color_(color), kit_(kit) {
   setPos(perPlatform(31, 151), y);
   card_ = addGroup(*addPage(*this, kMatchScreenOrigin + pos()), "card", boardCentreOnPage());
   addCard(*card_, "mc_bg", kCard);
   addText(*card_, "title", kTitle, title, text::strong(20, Qt::AlignHCenter));
+  addCheckBox(Piece::JET, cellOf(kTiles, 0, kTileCount));
+  addCheckBox(Piece::TANK, cellOf(kTiles, 1, kTileCount));
+  addCheckBox(third, cellOf(kTiles, 2, kTileCount));
 }
 
 void Chooser::offer(std::optional<Piece> type, Action choose) {
-  Clip& checkbox = addCheckBox(type);
+  Clip& checkbox = *card_->find(checkBoxNameOf(type));
+  checkbox.setOpacity(1);
   addPicture(checkbox, type);
   checkbox.onPress(this, [this, &checkbox, choose = std::move(choose)] {
     if (std::exchange(taken_, true)) return;
@@ -51,18 +59,15 @@ void Chooser::offer(std::optional<Piece> type, Action choose) {
   });
 }
 
-void Chooser::withhold(Piece type) { addCheckBox(type).setOpacity(kDimmed); }
-
 // The whole tile is the box's to take presses on.
-Clip& Chooser::addCheckBox(std::optional<Piece> type) {
-  const QRectF cell = cellOf(kTiles, tiles_++, kTileCount);
+void Chooser::addCheckBox(std::optional<Piece> type, const QRectF& cell) {
   const QPointF foot(cell.center().x(), cell.bottom());
-  Clip& checkbox = *addGroup(*card_, "mc_checkbox_" + labelOf(type).toLower(), foot);
+  Clip& checkbox = *addGroup(*card_, checkBoxNameOf(type), foot);
   addBox(checkbox, "tile", cell.translated(-foot), theme::kRaised);
   addText(checkbox, "label", {kBoxCentre + QPointF(20, -12), QSizeF(68, 24)}, labelOf(type),
           text::strong(17));
   addBoxFrames(checkbox);
-  return checkbox;
+  checkbox.setOpacity(kDimmed);
 }
 
 void Chooser::addPicture(Clip& checkbox, std::optional<Piece> type) const {
@@ -72,7 +77,7 @@ void Chooser::addPicture(Clip& checkbox, std::optional<Piece> type) const {
     return;
   }
   auto* art = checkbox.add<PieceArt>(PieceCode{color_, *type}, kit_);
-  art->setName("art");
+  art->setName("mc_" + labelOf(type).toLower() + ofSide<QString>(color_, "_red", "_blue"));
   art->setPos(kPictureCentre);
   art->setScale(1.4);
 }

@@ -10,21 +10,20 @@ namespace qelvar {
 // It belongs on the match screen.
 class Chooser : public Clip {
  protected:
-  Chooser(qreal y, const QString& title, Color color, KitType kit);
+  // The tiles are for the Jet, the Tank and `third`, a piece or none. Each is dimmed until it is offered.
+  Chooser(qreal y, const QString& title, Color color, KitType kit, std::optional<Piece> third);
 
-  // Adds the next tile, for a piece or for none. A press runs `choose`, unless a choice was taken before.
+  // Shows the tile with its picture. A press runs `choose`, unless a choice was taken before.
   void offer(std::optional<Piece> type, Action choose);
-  // Adds the next tile, dimmed and without a picture.
-  void withhold(Piece type);
+  Color color() const { return color_; }
 
  private:
-  Clip& addCheckBox(std::optional<Piece> type);
+  void addCheckBox(std::optional<Piece> type, const QRectF& cell);
   void addPicture(Clip& checkbox, std::optional<Piece> type) const;
 
   Color color_;
   KitType kit_;
   Clip* card_;
-  int tiles_ = 0;
   bool taken_ = false;
 };
 

@@ -7,7 +7,7 @@ namespace qelvar {
 
 class PawnPromotionPopup : public Chooser {
  public:
-  PawnPromotionPopup(Color color, KitType kit) : Chooser(kY, "Promote Your Pawn", color, kit) {
+  PawnPromotionPopup(Color color, KitType kit) : Chooser(kY, "Promote Your Pawn", color, kit, Piece::QUEEN) {
     for (const Piece type : {Piece::JET, Piece::TANK, Piece::QUEEN}) {
       offer(type, [this, type] { selected(type); });
     }

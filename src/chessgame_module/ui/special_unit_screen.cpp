@@ -11,24 +11,35 @@ constexpr Duration kChoiceDelay = 500ms;
 
 }  // namespace
 
-SpecialUnitScreen::SpecialUnitScreen(ChessGameModule& chessModule, Color color, Square vacated,
-                                     const std::vector<Piece>& units)
-    : Chooser(kY, "Deploy a Unit?", color, chessModule.settings().SETTINGS_CURRENT_KIT),
+SpecialUnitScreen::SpecialUnitScreen(ChessGameModule& chessModule, Color color, Square vacated)
+    : Chooser(kY, "Deploy a Unit?", color, chessModule.settings().SETTINGS_CURRENT_KIT, std::nullopt),
       chessGameModule(chessModule),
       activeChessPos(vacated) {
-  for (const Piece type : {Piece::JET, Piece::TANK}) {
-    if (std::ranges::find(units, type) == units.end()) {
-      withhold(type);
-      continue;
-    }
-    offer(type, [this, unit = PieceCode{color, type}] {
-      chessGameModule.scheduleStep(kChoiceDelay, [this, unit] { addUnit(unit); });
-    });
-  }
-  offer(std::nullopt, [this] { chessGameModule.scheduleStep(kChoiceDelay, [this] { closeWindow(); }); });
+  offer(std::nullopt, [this] { onNoneTap(); });
 }
 
-void SpecialUnitScreen::addUnit(PieceCode unit) {
+void SpecialUnitScreen::activateJet() {
+  offer(Piece::JET, [this] { onJetTap(); });
+}
+
+void SpecialUnitScreen::activateTank() {
+  offer(Piece::TANK, [this] { onTankTap(); });
+}
+
+void SpecialUnitScreen::onJetTap() {
+  chessGameModule.scheduleStep(kChoiceDelay, [this] { addUnit(Piece::JET); });
+}
+
+void SpecialUnitScreen::onTankTap() {
+  chessGameModule.scheduleStep(kChoiceDelay, [this] { addUnit(Piece::TANK); });
+}
+
+void SpecialUnitScreen::onNoneTap() {
+  chessGameModule.scheduleStep(kChoiceDelay, [this] { closeWindow(); });
+}
+
+void SpecialUnitScreen::addUnit(Piece unitType) {
+  const PieceCode unit{color(), unitType};
   if (int& credits = chessGameModule.game.credits(unit); credits > 0) --credits;
   chessGameModule.introduceUnit(unit, activeChessPos);
   closeWindow();

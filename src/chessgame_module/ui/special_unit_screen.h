@@ -10,14 +10,20 @@ class ChessGameModule;
 
 class SpecialUnitScreen : public Chooser {
  public:
-  SpecialUnitScreen(ChessGameModule& chessModule, Color color, Square vacated,
-                    const std::vector<Piece>& units);
+  SpecialUnitScreen(ChessGameModule& chessModule, Color color, Square vacated);
+
+  // Until then, only "None" can be chosen.
+  void activateJet();
+  void activateTank();
 
   ChessGameModule& chessGameModule;
   const Square activeChessPos;
 
  private:
-  void addUnit(PieceCode unit);
+  void onJetTap();
+  void onTankTap();
+  void onNoneTap();
+  void addUnit(Piece unitType);
   void closeWindow();
 };
 

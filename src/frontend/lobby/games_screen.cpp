@@ -58,9 +58,14 @@ void GamesScreen::showNotice(const QString& text) {
   if (notice_) notice_->destroy();
   auto* notice = add<AreYouSurePopup>();
   notice->makeNotice(text);
-  notice->mc_yes->onPress(notice, [notice] { notice->fadeOut(); });
+  notice->mc_yes->onPress(this, [this] { onOkayButtonOnlineRematch(); });
   notice->after(kNoticeTime, &AreYouSurePopup::fadeOut);
   notice_ = notice;
+}
+
+void GamesScreen::onOkayButtonOnlineRematch() {
+  notice_->mc_yes->offPress(this);
+  notice_->fadeOut();
 }
 
 void GamesScreen::addRequestRow(const QJsonObject& request, int index) {

@@ -27,6 +27,7 @@ class GamesScreen : public ListScreen {
   void addFindGameRow();
   Color userColorIn(const ServerMatchGameDataVO& game) const;
 
+  void onOkayButtonOnlineRematch();
   void answerGameRequest(const QString& action, int requestId);
   void handlelistItemSelected(ListRow& row) override;
 

@@ -23,7 +23,7 @@ constexpr Duration kClosingTime = 2s;
 
 // The match's deployment chooser, with everything on offer.
 struct TutorialChooser : Chooser {
-  TutorialChooser() : Chooser(0, "Deploy a Unit?", Color::WHITE, KitType::DEFAULT) {
+  TutorialChooser() : Chooser(0, "Deploy a Unit?", Color::WHITE, KitType::DEFAULT, std::nullopt) {
     for (const auto unit : {std::optional(Piece::JET), std::optional(Piece::TANK), std::optional<Piece>()}) {
       offer(unit, [this, unit] { chosen(unit); });
     }
@@ -37,7 +37,8 @@ struct TutorialChooser : Chooser {
 TutorialScreen::TutorialScreen(FrontendModule& frontend, QString tutorialName)
     : Screen(frontend, &FrontendModule::hideTutorialScreen), tutorialName_(std::move(tutorialName)) {
   describeTutorialScreen(*this, tutorialName_);
-  bindSlots(*this, QELVAR_SLOTS(mc_black_cover, tutorial_label, mc_tutorial_header, mc_board, mc_dialog, mc_dialog_arrow, mc_special_unit));
+  bindSlots(*this, QELVAR_SLOTS(mc_black_cover, tutorial_label, mc_tutorial_header, mc_board, mc_dialog,
+                                mc_dialog_arrow, mc_special_unit));
   mc_dialog_arrow->hide();
   mc_special_unit->hide();
   tutorial_label->setText(tutorialName_);
@@ -66,7 +67,9 @@ void TutorialScreen::liftCover() {
   hideCover_ = after(kCoverGone, [this] { mc_black_cover->hide(); });
 }
 
-int TutorialScreen::indexAfter(int index) const { return std::min(index, static_cast<int>(tutorial_.scenes.size())) + 1; }
+int TutorialScreen::indexAfter(int index) const {
+  return std::min(index, static_cast<int>(tutorial_.scenes.size())) + 1;
+}
 
 void TutorialScreen::goToScene(int index) {
   if (ending_) return;
