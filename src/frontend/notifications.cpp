@@ -60,6 +60,7 @@ void FrontendModule::handleNotification(const QJsonObject& notification) {
       closeSearchLock();
       return requestGame(*game);
     case YOUR_MOVE:
+      if (!game) return debugLog("A move was announced without its game");
       if (concernsOpenGame) return;
       [[fallthrough]];
     case NEW_FRIEND_REQUEST:

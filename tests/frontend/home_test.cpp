@@ -87,6 +87,7 @@ TEST_F(Home, AnUnreadableNotificationIsSkippedAndTheRestHandled) {
   answer("get_notifications.php", "n", R"([7, {},
     {"notification_id": 1, "event_name": "you_won", "event_data": "{oops"},
     {"notification_id": 2, "event_name": "new_24_game", "event_data": null},
+    {"notification_id": 4, "event_name": "your_move", "event_data": "{}"},
     {"notification_id": 3, "event_name": "draw", "event_data": "{\"username\": \"Kai\"}"}])");
   EXPECT_EQ(app->userSession.NOTIFICATIONS.size(), 3U);
   EXPECT_TRUE(shows("Draw"));
@@ -140,6 +141,17 @@ TEST_F(Home, NoAnswerThatIsUnusableChangesAnything) {
   for (const HttpAnswer& unusable : answers) {
     reply("my_games.php", unusable);
     ASSERT_EQ(texts(), before) << unusable.value_or("none").toStdString();
+  }
+}
+
+TEST_F(Home, VeryLongTextsStayInTheirPlaces) {
+  const QString endless(100'000, '8');
+  answerStats(toJsonText(QJsonObject{{"coins", endless}, {"skill_rating", endless}}));
+  notify("draw", toJsonText(QJsonObject{{"username", endless}}));
+  savePicture("home-long-texts");
+  EXPECT_GT(find("stats_coins")->stageBounds().left(), find("wordmark")->stageBounds().right());
+  for (const char* field : {"stats_skill_rating", "subtext"}) {
+    EXPECT_TRUE(stage.sceneRect().contains(find(field)->stageBounds())) << field;
   }
 }
 
