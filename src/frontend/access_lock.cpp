@@ -8,7 +8,7 @@ namespace {
 
 void setMasked(TextInput& input, bool masked) {
   InputStyle style = input.style();
-  style.masked = masked;
+  if (std::exchange(style.masked, masked) == masked) return;  // a new style sends the cursor to the end
   input.setStyle(style);
 }
 

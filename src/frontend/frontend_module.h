@@ -64,8 +64,7 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   const BuildSettings build;
   const Platform APP_PLATFORM;
   const AppEnvironment APP_ENVIRONMENT = build.environment;
-  const QString CURRENT_LOGIN = build.loginUrl();
-  const QString CURRENT_FRONTEND = build.frontendUrl();
+  const ServerURL serverURL{build};
 
   UserSessionVO userSession;
   std::map<QString, QDomDocument> xmlBulkAssets;
@@ -127,6 +126,9 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   Kept<SettingsMainScreen> settingsMainScreen;
   Kept<ChessNotationSettingsScreen> chessNotationSettingsScreen;
   Kept<SettingsScreen> settingsModule;
+  Kept<KitsScreen> kitsScreen;
+  Kept<TutorialMain> tutorialMainScreen;
+  Kept<TutorialScreen> tutorialScreen;
   QPointer<FindNewGamePopup> activeFindGamePopup;
 
   void showStartScreen();
@@ -142,6 +144,9 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   void showSettingsMainScreen();
   void showChessNotationSettingsScreen();
   void showSettings();
+  void showKitsScreen();
+  void showTutorialMainScreen();
+  void showTutorialScreen(const QString& tutorialName);
 
   void hideStartScreen() { startScreenModule.hide(); }
   void hideLoginScreen() { loginModule.hide(); }
@@ -156,6 +161,9 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   void hideSettingsMainScreen() { settingsMainScreen.hide(); }
   void hideChessNotationSettingsScreen() { chessNotationSettingsScreen.hide(); }
   void hideSettings() { settingsModule.hide(); }
+  void hideKitsScreen() { kitsScreen.hide(); }
+  void hideTutorialMainScreen() { tutorialMainScreen.hide(); }
+  void hideTutorialScreen() { tutorialScreen.hide(); }
 
   void onHomeIconTap() override;
   void onSettingsTap() override;
@@ -195,20 +203,6 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
 
   void editProfilePicture();
   void onCaptureComplete(const QString& path);
-
-  // --- Kits and tutorials (tutorial/tutorial_navigation.cpp) ---
-
-  Kept<KitsScreen> kitsScreen;
-  Kept<TutorialMain> tutorialMainScreen;
-  Kept<TutorialScreen> tutorialScreen;
-
-  void showKitsScreen();
-  void showTutorialMainScreen();
-  void showTutorialScreen(const QString& tutorialName);
-
-  void hideKitsScreen() { kitsScreen.hide(); }
-  void hideTutorialMainScreen() { tutorialMainScreen.hide(); }
-  void hideTutorialScreen() { tutorialScreen.hide(); }
 
   // --- Matches (matches.cpp) ---
 
@@ -296,6 +290,7 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   template <typename T, typename... Args>
   void presentScreen(Kept<T>& field, Args&&... args) {
     coverScreens();
+    field.hide();  // nothing could remove it once its field has let go of it
     present(field, kScreenPosition, std::forward<Args>(args)...);
     keepOverlaysOnTop();
     keepSidebarOnTop();

@@ -8,9 +8,12 @@
 #include "frontend/lobby/home_screen.h"
 #include "frontend/lobby/offline_screens.h"
 #include "frontend/lobby/online_screen.h"
+#include "frontend/settings/kits_screen.h"
 #include "frontend/settings/settings_menus.h"
 #include "frontend/settings/settings_screen.h"
 #include "frontend/sidebar_menu.h"
+#include "frontend/tutorial/tutorial_main.h"
+#include "frontend/tutorial/tutorial_screen.h"
 
 namespace qelvar {
 
@@ -46,6 +49,12 @@ void FrontendModule::showLabScreen() { present(labScreenModule, kScreenPosition)
 void FrontendModule::showSettingsMainScreen() { presentScreen(settingsMainScreen); }
 void FrontendModule::showChessNotationSettingsScreen() { presentScreen(chessNotationSettingsScreen); }
 void FrontendModule::showSettings() { present(settingsModule, {}); }
+void FrontendModule::showKitsScreen() { presentScreen(kitsScreen); }
+void FrontendModule::showTutorialMainScreen() { presentScreen(tutorialMainScreen); }
+
+void FrontendModule::showTutorialScreen(const QString& tutorialName) {
+  presentScreen(tutorialScreen, tutorialName);
+}
 
 void FrontendModule::hideArenaScreen() {
   arenaScrenModule.hide();

@@ -29,7 +29,7 @@ void FrontendModule::post(const QString& script, const Form& fields) {
 HttpRequest FrontendModule::frontendRequest(const QString& script, const Form& fields) const {
   Form form{{"usid", userSession.SESSION_ID}};
   form.append(fields);
-  return {requestNameOf(script), QUrl(CURRENT_FRONTEND + script), std::move(form)};
+  return {requestNameOf(script), QUrl(serverURL.CURRENT_FRONTEND + script), std::move(form)};
 }
 
 Courier::Attempt FrontendModule::prepare(const QString& script, const Form& fields, ResponseHandler handler) {

@@ -23,7 +23,7 @@ FrontendModule::FrontendModule(Platform platform, const Services& services, Buil
   }
 
   addHomeNotification(kPracticePromptId, NotificationEventName::PRACTICE_MODE_PROMPT, "{}");
-  if (build.accessLock) {
+  if (build._password_protect) {
     showPasswordPrompt();
   } else {
     hidePasswordPrompt();

@@ -23,12 +23,20 @@ struct BuildSettings {
   QString AdvideoReward_DEVELOPMENT;
 
   QString storeLink;
-  bool accessLock = false;
+  bool _password_protect = false;  // whether the access lock comes first
   QString accessLockPassword;
 
   bool isDevelopment() const { return environment == AppEnvironment::DEVELOPMENT; }
-  QString loginUrl() const { return isDevelopment() ? LOGIN_DEV : LOGIN; }
-  QString frontendUrl() const { return isDevelopment() ? FRONTEND_DEV : FRONTEND; }
+};
+
+// The base URLs that are in force in the build's environment.
+struct ServerURL {
+  explicit ServerURL(const BuildSettings& build)
+      : CURRENT_LOGIN(build.isDevelopment() ? build.LOGIN_DEV : build.LOGIN),
+        CURRENT_FRONTEND(build.isDevelopment() ? build.FRONTEND_DEV : build.FRONTEND) {}
+
+  QString CURRENT_LOGIN;
+  QString CURRENT_FRONTEND;
 };
 
 }  // namespace qelvar

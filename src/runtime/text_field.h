@@ -25,7 +25,6 @@ class TextField : public Clip {
 
   const QString& text() const { return text_; }
   void setText(const QString& text);
-  void appendText(const QString& more) { setText(text_ + more); }
   Signal<> textChanged;
 
   const TextStyle& style() const { return style_; }

@@ -164,6 +164,9 @@ TEST_P(Menus, ThePanelSwitchesTheSettingsAndLeavesWithTheMatch) {
   tap("mc_settings_icon");
   EXPECT_EQ(find("switch_sounds")->currentLabel(), "off");
   EXPECT_EQ(find("switch_moves")->currentLabel(), "on");
+  tap("switch_moves");
+  EXPECT_FALSE(app->SETTINGS_MOVES);
+  EXPECT_EQ(find("switch_moves")->currentLabel(), "off");
   app->onHomeIconTap();
   EXPECT_FALSE(shows("switch_sounds"));
 }

@@ -206,6 +206,22 @@ TEST_F(Games, YourMoveOpensTheGameAtOnceFromAListeningScreenOnly) {
   deliverGame(13);
 }
 
+TEST_F(Games, AScreenUnderAMatchGoesWhenANewerOneTakesItsPlace) {
+  const QPointer first = app->activeScreen;
+  notify("new_bltiz_game", aboutGame(12));
+  deliverGame(12);
+  app->requestRematch(8, GameMode::BLITZ);
+  notify("your_move", aboutGame(13));
+  EXPECT_FALSE(first);
+  EXPECT_EQ(countOf("load_game.php"), 2);
+}
+
+TEST_F(Online, ATakeBackRequestThatNamesNoGameIsForTheOpenOne) {
+  openGame(12);
+  notify("take_back_move_request", "");
+  EXPECT_TRUE(shows("mc_take_back_move_received_popup"));
+}
+
 TEST_F(Online, ALoadedGameReplacesTheOpenMatchUnlessItsRecordIsMalformed) {
   const LogCapture log;
   app->requestGame(12);

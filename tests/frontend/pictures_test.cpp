@@ -9,7 +9,7 @@ using ShellPictures = InBothLooks<AppTest>;
 QELVAR_IN_BOTH_LOOKS(ShellPictures);
 
 TEST_P(ShellPictures, BeforeTheLogin) {
-  build.accessLock = true;
+  build._password_protect = true;
   build.accessLockPassword = "knock";
   build.environment = AppEnvironment::PRE_PRODUCTION;
   launch();

@@ -61,7 +61,7 @@ TEST_F(StartUp, TheAppWorksOnADeviceWithoutAnyService) {
 }
 
 TEST_F(StartUp, TheLockOpensOnlyToItsExactPassword) {
-  build.accessLock = true;
+  build._password_protect = true;
   build.accessLockPassword = "knock";
   launch();
   for (const char* attempt : {"", "Knock", "knock "}) {
@@ -71,7 +71,9 @@ TEST_F(StartUp, TheLockOpensOnlyToItsExactPassword) {
   }
   EXPECT_THAT(http.calls, IsEmpty());
 
-  type("knock");
+  type("kk");
+  key(Qt::Key_Left);
+  type("noc");
   key(Qt::Key_Return);
   EXPECT_TRUE(shows("mc_logo"));
   EXPECT_FALSE(shows("password_input") || shows("password_submit_button"));
@@ -88,6 +90,18 @@ TEST_F(StartUp, ADevelopmentBuildHasItsOwnServersAndAdvertsAndNoVersionCheck) {
   EXPECT_EQ(http.calls.back().request.url.host(), "dev-login.test");
   EXPECT_THAT(adverts.interstitial.loads + adverts.rewardedVideo.loads,
               ElementsAre("dev-interstitial", "dev-video"));
+}
+
+TEST_F(StartUp, APreProductionBuildSaysSoAndIsOtherwiseAProductionOne) {
+  build.environment = AppEnvironment::PRE_PRODUCTION;
+  launch();
+  reply("AppInfo.xml", appInfo("Android", "0", "25"));
+  tap("Later");
+  wait(2500ms);
+  EXPECT_EQ(textOf("mc_environment"), "Pre-Production Version");
+  tap("submit_button");
+  EXPECT_EQ(http.calls.back().request.url.host(), "login.test");
+  EXPECT_THAT(adverts.interstitial.loads + adverts.rewardedVideo.loads, ElementsAre("interstitial", "video"));
 }
 
 class VersionCheck : public InBothLooks<AppTest> {

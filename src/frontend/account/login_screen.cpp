@@ -87,7 +87,7 @@ void LoginScreen::logIn(const Credentials& credentials, const Form& extraFields)
   Form form{{"action", "login"}, {"username", credentials.username}, {"password", credentials.password}};
   form.append(extraFields);
   frontendModule_.services().http.load(
-      {"login", QUrl(frontendModule_.CURRENT_LOGIN + "login.php"), std::move(form)},
+      {"login", QUrl(frontendModule_.serverURL.CURRENT_LOGIN + "login.php"), std::move(form)},
       {this, [this, credentials](const HttpAnswer& answer) { onAnswer(answer, credentials); }});
 }
 
@@ -112,8 +112,8 @@ void LoginScreen::enterApp(const Credentials& sent) {
   frontendModule_.showHomeScreen();
   frontendModule_.hideLoginScreen();
   if (services.push.isSupported()) {
-    frontendModule_.extPushNotifications
-        .reset();  // so that the earlier login's wrapper hears nothing of this
+    // The earlier login's wrapper goes first, so that it hears nothing of the new one's set-up.
+    frontendModule_.extPushNotifications.reset();
     frontendModule_.extPushNotifications = std::make_unique<ExtPushNotification>(frontendModule_);
   }
   services.credentials.save(sent);

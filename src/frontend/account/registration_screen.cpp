@@ -80,7 +80,7 @@ void RegistrationScreen::onSubmitButtonTap() {
             {"first_name", QString()},   {"last_name", last_name->text()},
             {"gender", gender->text()}};
   frontendModule_.services().http.load(
-      {"signup", QUrl(frontendModule_.CURRENT_LOGIN + "signup.php"), std::move(form)},
+      {"signup", QUrl(frontendModule_.serverURL.CURRENT_LOGIN + "signup.php"), std::move(form)},
       {this, [this, sent](const HttpAnswer& answer) { onSignupDataReceived(answer, sent); }});
 }
 

@@ -10,12 +10,9 @@ constexpr auto kAppInfo = "AppInfo";
 constexpr Duration kLogoTime = 2s;
 constexpr Duration kZoomTime = 500ms;
 
-// `which` is "Latest" or "Required". What is missing or no number counts as 0.
-int versionIn(const QDomElement& appInfo, const QString& which) {
-  return appInfo.firstChildElement(perPlatform("Android", "iOS") + which + "Version")
-      .text()
-      .trimmed()
-      .toInt();
+// What is missing or no number counts as 0.
+int versionIn(const QDomElement& appInfo, const QString& element) {
+  return appInfo.firstChildElement(element).text().trimmed().toInt();
 }
 
 }  // namespace
@@ -28,7 +25,7 @@ StartScreen::StartScreen(FrontendModule& frontend) : frontendModule_(frontend) {
 
 void StartScreen::loadAppInfo() {
   hidePopup();
-  const HttpRequest request{kAppInfo, QUrl(frontendModule_.CURRENT_FRONTEND + "xml/AppInfo.xml")};
+  const HttpRequest request{kAppInfo, QUrl(frontendModule_.serverURL.CURRENT_FRONTEND + "xml/AppInfo.xml")};
   loadQueue(frontendModule_.services().http, "definitionsQueue", {request},
             {this, [this](const QueueAnswer& answer) { onAppInfo(answer); }});
 }
@@ -43,8 +40,10 @@ void StartScreen::onAppInfo(const QueueAnswer& answer) {
 
 void StartScreen::checkVersion(const QDomElement& appInfo) {
   constexpr int kVersion = FrontendModule::currentProductionVersion;
-  if (kVersion < versionIn(appInfo, "Required")) return requireUpdate();
-  if (kVersion < versionIn(appInfo, "Latest")) return offerUpdate();
+  const int required = versionIn(appInfo, perPlatform("AndroidRequiredVersion", "iOSRequiredVersion"));
+  const int latest = versionIn(appInfo, perPlatform("AndroidLatestVersion", "iOSLatestVersion"));
+  if (kVersion < required) return requireUpdate();
+  if (kVersion < latest) return offerUpdate();
   handOver();
 }
 

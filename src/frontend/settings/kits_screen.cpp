@@ -27,8 +27,10 @@ struct Kit {
 constexpr int kHeaderRow = 0;
 constexpr Kit kKits[] = {
     {1, KitType::DEFAULT, "Qelvar Kit (default)", "Kit1Sample"},
-    {2, KitType::ALTERNATE1, "Classical Kit", "Kit2Sample", "classical", "3,000", &FrontendModule::UNLOCKED_KIT1},
-    {3, KitType::ALTERNATE2, "Collector's Kit", "Kit3Sample", "collector", "5,000", &FrontendModule::UNLOCKED_KIT2},
+    {2, KitType::ALTERNATE1, "Classical Kit", "Kit2Sample", "classical", "3,000",
+     &FrontendModule::UNLOCKED_KIT1},
+    {3, KitType::ALTERNATE2, "Collector's Kit", "Kit3Sample", "collector", "5,000",
+     &FrontendModule::UNLOCKED_KIT2},
 };
 
 constexpr Duration kQuestionLifetime = 4s;
@@ -65,27 +67,35 @@ void fillKitRow(BarRow& row, const Kit& kit, bool owned) {
   QRectF area = BarRow::kBar;
   if (kit.isSold()) area.setHeight(kSoldBarStretch * area.height());
   const qreal square = area.height() - 2 * kSampleMargin;
-  const QRectF sample(area.right() - kSampleMargin - 2 * square, area.top() + kSampleMargin, 2 * square, square);
+  const QRectF sample(area.right() - kSampleMargin - 2 * square, area.top() + kSampleMargin, 2 * square,
+                      square);
 
   row.bar->mc_header_left_align->setText(kit.title);
-  addPieceStrip(*row.widgets, kit.sample, sample, {{Color::WHITE, Piece::JET}, {Color::BLACK, Piece::TANK}}, kit.type);
+  addPieceStrip(*row.widgets, kit.sample, sample, {{Color::WHITE, Piece::JET}, {Color::BLACK, Piece::TANK}},
+                kit.type);
   if (!kit.isSold()) return;
   stretchBar(*row.bar);
-  addPriceBadge(row, {sample.left() - theme::kGap, area.center().y()}, owned ? "You Unlocked it!" : kit.price);
+  addPriceBadge(row, {sample.left() - theme::kGap, area.center().y()},
+                owned ? "You Unlocked it!" : kit.price);
 }
 
 void describeShowcase(Clip& page, const Kit& kit) {
   using enum Color;
   const qreal height = kShowcaseSquare + 128;
   const qreal listEnd = Screen::kContentTop + 250;
-  const QRectF card = centredAt({kPageWidth / 2, std::midpoint(listEnd, metrics().page().bottom())}, BarRow::kBar.width(), height);
-  addBox(page, "card", card, theme::kPanel)->setOutline(theme::kOutline, 1);
+  const QRectF card = centredAt({kPageWidth / 2, std::midpoint(listEnd, metrics().page().bottom())},
+                                BarRow::kBar.width(), height);
+  addPlate(page, "card", card);
 
   Column rows(inset(card, 2 * theme::kGap, 1.5 * theme::kGap));
-  addText(page, "title", rows.next(36), QStringLiteral("In play: ") + kit.title, text::strong(20, Qt::AlignHCenter));
+  addText(page, "title", rows.next(36), QStringLiteral("In play: ") + kit.title,
+          text::strong(20, Qt::AlignHCenter));
   addPieceStrip(page, "pieces", rows.next(kShowcaseSquare),
-                {{WHITE, Piece::JET}, {WHITE, Piece::TANK}, {BLACK, Piece::TANK}, {BLACK, Piece::JET}}, kit.type);
-  addText(page, "hint", rows.next(52), "A kit changes how Jets and Tanks look, not how they move.\nEarn coins by levelling up and watching videos.",
+                {{WHITE, Piece::JET}, {WHITE, Piece::TANK}, {BLACK, Piece::TANK}, {BLACK, Piece::JET}},
+                kit.type);
+  addText(page, "hint", rows.next(52),
+          "A kit changes how Jets and Tanks look, not how they move.\nEarn coins by levelling up and "
+          "watching videos.",
           text::quiet(14, Qt::AlignHCenter));
 }
 
@@ -99,7 +109,8 @@ KitsScreen::KitsScreen(FrontendModule& frontend)
 void KitsScreen::createItemList() {
   createList();
   enlargeTitle(*addBackRow("CUSTOMIZE YOUR QELVAR CHESS KIT", kHeaderRow)->bar->mc_header_left_align);
-  const qreal soldHeight = (BarRow::kHeight + (kSoldBarStretch - 1) * BarRow::kBar.height()) * metrics().unit();
+  const qreal soldHeight =
+      (BarRow::kHeight + (kSoldBarStretch - 1) * BarRow::kBar.height()) * metrics().unit();
   for (const Kit& kit : kKits) {
     BarRow* row = addBarRow(BarColor::GRAY, kit.row, kit.isSold() ? soldHeight : BarRow::kHeight);
     fillKitRow(*row, kit, kit.isOwnedIn(frontendModule));
@@ -148,7 +159,9 @@ void KitsScreen::yesConfirmGetKit() {
 
 void KitsScreen::noConfirmGetKit() { _confirmPopup->fadeOut(); }
 
-void KitsScreen::unLockKit(const QString& kitName) { frontendModule.ask("kits.php", {{"a", "get"}, {"k", kitName}}); }
+void KitsScreen::unLockKit(const QString& kitName) {
+  frontendModule.ask("kits.php", {{"a", "get"}, {"k", kitName}});
+}
 
 void KitsScreen::receivedUnlockKitStatus(const QJsonObject& data) {
   const QString status = jsonToText(data["status"]);

@@ -8,19 +8,23 @@ SettingsScreen::SettingsScreen(FrontendModule& frontend) : frontendModule_(front
   view = buildLayout<SettingsScreenAndroidView, SettingsScreeniOSView>(
       *this, QELVAR_SLOTS(mc_bg, close_button, switch_moves, switch_sounds, switch_animations));
   close_button->onPress(this, [this] { frontendModule_.onSettingsTap(); });
-  wireSwitch(*switch_moves, frontend.SETTINGS_MOVES);
-  wireSwitch(*switch_sounds, frontend.SETTINGS_SOUND);
-  wireSwitch(*switch_animations, frontend.SETTINGS_ANIM);
+  switch_moves->onPress(this, [this] { onMovesTap(); });
+  switch_sounds->onPress(this, [this] { onSoundsTap(); });
+  switch_animations->onPress(this, [this] { onAnimTap(); });
   updateCPUDifficulty(frontend.SETTINGS_CPU_DIFFICULTY);
+  showSwitches();
 }
 
-void SettingsScreen::wireSwitch(Clip& control, bool& setting) {
-  const auto showSetting = [&control, &setting] { control.gotoLabel(setting ? "on" : "off"); };
-  showSetting();
-  control.onPress(this, [&setting, showSetting] {
-    setting = !setting;
-    showSetting();
-  });
+void SettingsScreen::toggle(bool& setting) {
+  setting = !setting;
+  showSwitches();
+}
+
+void SettingsScreen::showSwitches() {
+  const auto label = [](bool setting) { return setting ? "on" : "off"; };
+  switch_moves->gotoLabel(label(frontendModule_.SETTINGS_MOVES));
+  switch_sounds->gotoLabel(label(frontendModule_.SETTINGS_SOUND));
+  switch_animations->gotoLabel(label(frontendModule_.SETTINGS_ANIM));
 }
 
 void SettingsScreen::updateCPUDifficulty(int level) {

@@ -19,7 +19,11 @@ class SettingsScreen : public Clip {
   Clip* switch_animations = nullptr;
 
  private:
-  void wireSwitch(Clip& control, bool& setting);
+  void onMovesTap() { toggle(frontendModule_.SETTINGS_MOVES); }
+  void onSoundsTap() { toggle(frontendModule_.SETTINGS_SOUND); }
+  void onAnimTap() { toggle(frontendModule_.SETTINGS_ANIM); }
+  void toggle(bool& setting);
+  void showSwitches();
 
   FrontendModule& frontendModule_;
 };

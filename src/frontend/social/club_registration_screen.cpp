@@ -72,8 +72,7 @@ void ClubRegistrationScreen::sumbitResponse(const QJsonValue& data) {
 }
 
 void ClubRegistrationScreen::returnToClubScreen() {
-  const bool userIsStillHere = isOnStage() && isVisible() && !frontendModule.activeChessModule;
-  if (!userIsStillHere) return;
+  if (!isInFront()) return;
   killScreen();
   frontendModule.showClubScreen();
 }

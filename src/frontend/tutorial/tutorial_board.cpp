@@ -17,7 +17,7 @@ constexpr QRectF kTargetArea = centredAt({}, 4, 4);
 }  // namespace
 
 TutorialBoard::TutorialBoard(const QRectF& reach) : BoardArt(kSquareSize), reach_(reach) {
-  for (int index = 0; Clip*& clip : squares_) {
+  for (int index = 0; Clip * &clip : squares_) {
     const Square square = Square::fromIndex(index++);
     clip = addGroup(*this, QString::fromStdString(translateIndexToChessPos(square)), centreOf(square));
     clip->setRect(kTargetArea);
@@ -39,7 +39,8 @@ void TutorialBoard::activatePiece(const QString& id) {
   Clip* piece = entry->second.piece;
   piece->offPress(this);
   piece->onPress(this, [this, piece](const Touch& touch) { lift(*piece, touch); });
-  for (const Square square : entry->second.validMoves) targets_.emplace_back(squares_.at(square.index()))->show();
+  for (const Square square : entry->second.validMoves)
+    targets_.emplace_back(squares_.at(square.index()))->show();
 }
 
 void TutorialBoard::deletePiece(const QString& id) {

@@ -18,7 +18,8 @@ void addTick(GenericLongBarHeaderBase& bar) {
 
 }  // namespace
 
-TutorialMain::TutorialMain(FrontendModule& frontend) : ListScreen(frontend, &FrontendModule::hideTutorialMainScreen) {
+TutorialMain::TutorialMain(FrontendModule& frontend)
+    : ListScreen(frontend, &FrontendModule::hideTutorialMainScreen) {
   describeNewPieces(*addPage(*this, kOnStage));
   createList(perPlatform<QSizeF>({470, 385}, {640, 820}));
   addTitleRow("Tutorials", kTitleRow);

@@ -19,10 +19,11 @@ constexpr PieceCode TutorialBlackPawn{Color::BLACK, Piece::PAWN};
 
 std::optional<PieceCode> pieceOfType(const QString& type) {
   static const std::map<QString, PieceCode> kTypes = {
-      {"RedJet", TutorialWhiteJet},       {"RedTank", TutorialWhiteTank},   {"BlueJet", TutorialBlackJet},
-      {"RedPawn", TutorialWhitePawn},     {"RedRook", TutorialWhiteRook},   {"RedKnight", TutorialWhiteKnight},
-      {"RedBishop", TutorialWhiteBishop}, {"RedQueen", TutorialWhiteQueen}, {"RedKing", TutorialWhiteKing},
-      {"BluePawn", TutorialBlackPawn},
+      {"RedJet", TutorialWhiteJet},       {"RedTank", TutorialWhiteTank},
+      {"BlueJet", TutorialBlackJet},      {"RedPawn", TutorialWhitePawn},
+      {"RedRook", TutorialWhiteRook},     {"RedKnight", TutorialWhiteKnight},
+      {"RedBishop", TutorialWhiteBishop}, {"RedQueen", TutorialWhiteQueen},
+      {"RedKing", TutorialWhiteKing},     {"BluePawn", TutorialBlackPawn},
   };
   const auto found = kTypes.find(type);
   return found == kTypes.end() ? std::nullopt : std::optional(found->second);
@@ -36,7 +37,9 @@ std::vector<QDomElement> childrenOf(const QDomElement& parent, const QString& ta
   return children;
 }
 
-QString textIn(const QDomElement& parent, const QString& tag) { return parent.firstChildElement(tag).text().trimmed(); }
+QString textIn(const QDomElement& parent, const QString& tag) {
+  return parent.firstChildElement(tag).text().trimmed();
+}
 
 // What is no whole number lies beyond every board and every tutorial.
 int toIndex(const QString& text) {
@@ -93,7 +96,8 @@ Tutorial parseTutorial(const QDomDocument& document, const QString& name) {
   for (const QDomElement& element : childrenOf(document.documentElement(), "Tutorial")) {
     if (element.attribute("name") != name) continue;
     Tutorial tutorial{.setup = parsePieces(element.firstChildElement("Setup"))};
-    for (const QDomElement& scene : childrenOf(element, "Scene")) tutorial.scenes.push_back(parseScene(scene));
+    for (const QDomElement& scene : childrenOf(element, "Scene"))
+      tutorial.scenes.push_back(parseScene(scene));
     return tutorial;
   }
   return {};

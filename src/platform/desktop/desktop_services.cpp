@@ -6,8 +6,8 @@ namespace qelvar {
 
 DesktopServices::DesktopServices(const BuildSettings& settings, const QString& profile)
     : folder_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/profiles/" + profile),
-      server_(settings.frontendUrl()),
-      credentials_(prefs_, profile, settings.loginUrl()) {
+      server_(ServerURL(settings).CURRENT_FRONTEND),
+      credentials_(prefs_, profile, ServerURL(settings).CURRENT_LOGIN) {
   folder_.mkpath(".");
 }
 
