@@ -111,6 +111,8 @@ class ChessGameModule : public Clip {
 
   // Refuses a malformed record. One that brings no new turn delivers only its offers and its result.
   void receivedGameUpdate(const ServerMatchGameDataVO& matchInfo, const PowerRankingInfo& ranking = {});
+  // For the opponent's turn, or for its word on an end that was reached here.
+  bool awaitsServer() const;
   void sendActionRequest(ActionRequestType actionRequestType);
   int opponentId() const { return userIdOf(opposite(myColor)); }
 

@@ -51,6 +51,10 @@ void ChessGameModule::sendActionRequest(ActionRequestType actionRequestType) {
   sendGameUpdate();
 }
 
+bool ChessGameModule::awaitsServer() const {
+  return session.SERVER_MATCH_DATA->game_over != 1 && (isMatchOver() || currentTurn() != myColor);
+}
+
 void ChessGameModule::receivedGameUpdate(const ServerMatchGameDataVO& matchInfo,
                                          const PowerRankingInfo& ranking) {
   const bool hasEnded = matchInfo.game_over == 1;
@@ -70,6 +74,7 @@ void ChessGameModule::receivedGameUpdate(const ServerMatchGameDataVO& matchInfo,
 
 void ChessGameModule::takeNewTurn(const ServerMatchGameDataVO& matchInfo, MatchSnapshot snapshot) {
   freezeBoard();
+  screen().mc_offer_draw_request_popup->hide();  // it stays only if this record still has the offer
   record() = matchInfo;
   syncMatchDatatoSession(std::move(snapshot));
   for (const Color color : kColors) updateTimeClock(color);
@@ -90,6 +95,8 @@ void ChessGameModule::takeOffersAndResult(const ServerMatchGameDataVO& matchInfo
     readResult();
     return;
   }
+  // The offers of an earlier turn have been shown already, or were declined by the move since.
+  if (matchInfo.current_turn_number < currentTurnNumber()) return;
   record().white_offer_draw_requested = matchInfo.white_offer_draw_requested;
   record().black_offer_draw_requested = matchInfo.black_offer_draw_requested;
   record().white_take_back_requested = matchInfo.white_take_back_requested;

@@ -304,7 +304,10 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   std::optional<int> openOnlineGameId() const;
   void closeSearchLock();
   void onGameLoaded(const QJsonObject& data);
+  ServerMatchGameDataVO withOwnUpdate(const ServerMatchGameDataVO& record);
   void onGameUpdate(const QJsonObject& data);
+  void catchUp();
+  void onCatchUp(const ServerFrontendResponseVO& response);
 
   // requests.cpp
   HttpRequest frontendRequest(const QString& script, const Form& fields) const;
@@ -351,6 +354,7 @@ class FrontendModule : public Clip, public MatchHost, public UserSettings {
   Courier updateFetches_;
   // Games of which an update was heard, which the answer to a load may be older than.
   std::set<int> updatedGames_;
+  std::map<int, Form> postedUpdates_;  // the latest of each game
 };
 
 }  // namespace qelvar

@@ -1,6 +1,7 @@
 // Opening and closing matches, and keeping an online one in step with the server.
 
 #include "chessgame_module/chess_game_module.h"
+#include "chessgame_module/vo/game_update.h"
 #include "frontend/frontend_module.h"
 #include "frontend/lobby/find_new_game_popup.h"
 #include "frontend/lobby/games_screen.h"
@@ -10,6 +11,8 @@
 
 namespace qelvar {
 namespace {
+
+constexpr Duration kCatchUpPeriod = 10s;
 
 ServerMatchGameDataVO recordIn(const QJsonObject& data) {
   return ServerMatchGameDataVO(data["gameInfo"].toObject());
@@ -68,7 +71,14 @@ void FrontendModule::requestGame(int game_id) { ask("load_game.php", {{"gid", ga
 
 void FrontendModule::onGameLoaded(const QJsonObject& data) {
   if (!isSignedIn()) return;
-  auto session = onlineSession(recordIn(data), rankingIn(data));
+  const ServerMatchGameDataVO record = recordIn(data);
+  if (openOnlineGameId() == record.game_id) {
+    // A game can be asked for twice, and opening it anew would undo a move that is under way.
+    loadingOnlineGameFromComponent = false;
+    return onGameUpdate(data);
+  }
+
+  auto session = onlineSession(withOwnUpdate(record), rankingIn(data));
   if (!session) return;
   if (loadingOnlineGameFromComponent) {
     loadOnlineGame(std::move(*session));
@@ -77,17 +87,27 @@ void FrontendModule::onGameLoaded(const QJsonObject& data) {
   }
 }
 
+// A record can be older than this device's latest update, and would then offer a turn for the second time.
+ServerMatchGameDataVO FrontendModule::withOwnUpdate(const ServerMatchGameDataVO& record) {
+  const auto posted = postedUpdates_.find(record.game_id);
+  if (posted == postedUpdates_.end() || !isAheadOf(posted->second, record)) return record;
+  postGameUpdate(record.game_id, posted->second);  // the courier may have given it up
+  return updated(record, posted->second);
+}
+
 void FrontendModule::loadOnlineGame(GameSessionVO session) {
   if (homeScreenModule && activeScreen == homeScreenModule.get()) activeScreen->killScreen();
   loadingOnlineGameFromComponent = false;
   const int gameId = session.SERVER_MATCH_DATA->game_id;
   startMatch(std::move(session));
   if (updatedGames_.contains(gameId)) getGameUpdate(gameId);
+  activeChessModule->every(kCatchUpPeriod, [this] { catchUp(); });
 }
 
 // --- Staying in step ---
 
 void FrontendModule::postGameUpdate(int gameId, const Form& fields) {
+  postedUpdates_[gameId] = fields;
   updatePosts_.deliver(gameId, prepare("submit_game_update.php", fields));
 }
 
@@ -99,6 +119,22 @@ void FrontendModule::onGameUpdate(const QJsonObject& data) {
   const ServerMatchGameDataVO record = recordIn(data);
   updatedGames_.insert(record.game_id);
   if (openOnlineGameId() == record.game_id) activeChessModule->receivedGameUpdate(record, rankingIn(data));
+}
+
+// The server announces a move until the game is fetched. A stray request whose answer nobody reads, as one
+// that arrives after its time-out, ends that too, so a match that waits also asks unprompted.
+void FrontendModule::catchUp() {
+  if (!activeChessModule->awaitsServer()) return;
+  prepare("get_game_update.php", {{"gid", *openOnlineGameId()}}, &FrontendModule::onCatchUp)({});
+}
+
+// Only news is passed on, or a declined offer would be put to the user again and again.
+void FrontendModule::onCatchUp(const ServerFrontendResponseVO& response) {
+  const ServerMatchGameDataVO record = recordIn(response.data.toObject());
+  if (openOnlineGameId() != record.game_id) return;
+  if (record.game_over == 1 || record.current_turn_number > activeChessModule->currentTurnNumber()) {
+    onServerFrontendResponse(response);
+  }
 }
 
 // --- After the end of an online game ---

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chessgame_module/gameboard/chess_notation.h"
+#include "chessgame_module/vo/game_update.h"
 #include "support/fake_host.h"
 #include "support/match_player.h"
 #include "support/match_records.h"

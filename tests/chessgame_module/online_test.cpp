@@ -328,6 +328,14 @@ TEST_F(OnlineMatch, ADrawIsOfferedAndAcceptedOrDeclinedByMoving) {
   black.play("b8a6");
   EXPECT_FALSE(blackDevice.shows("mc_offer_draw_request_popup"));
   EXPECT_EQ(black.postedRecord().white_offer_draw_requested, 0);
+  black.match().receivedGameUpdate(offer);  // a late copy
+  EXPECT_FALSE(blackDevice.shows("mc_offer_draw_request_popup"));
+
+  black.match().screen().mc_offer_draw_request_popup->show();  // as a late poll does
+  receive(black.postedRecord());
+  play("d2d4");
+  black.match().receivedGameUpdate(postedRecord());
+  EXPECT_FALSE(blackDevice.shows("mc_offer_draw_request_popup"));
 
   black.open(offer, BLACK);
   blackDevice.tap("mc_yes_offer_draw_request_button");

@@ -5,6 +5,7 @@
 #include "frontend/lobby/find_new_game_popup.h"
 #include "support/app_test.h"
 #include "support/log_capture.h"
+#include "support/match_player.h"
 #include "support/match_records.h"
 
 namespace qelvar::test {
@@ -276,6 +277,53 @@ TEST_F(Online, AnUpdateReachesOnlyItsOwnGameAndIsFetchedAgainIfItOvertookTheLoad
   EXPECT_EQ(sent("get_game_update.php"), "usid=sid-7&gid=13");
   answer("get_game_update.php", "gameInfo", gameData(13, offer));
   EXPECT_TRUE(shows("mc_offer_draw_request_popup"));
+}
+
+TEST_F(Online, ASecondAnswerToALoadLeavesTheMoveUnderWayAlone) {
+  MatchPlayer player(*this);
+  openGame(12);
+  player.makeMove("e2e4");
+  deliverGame(12);
+  wait(kHandOff);
+  EXPECT_EQ(player.pieceOn("e4"), "WHITEPawn");
+  EXPECT_TRUE(player.match().activeDeployPopup);
+}
+
+TEST_F(Online, AGameReopensWithTheMoveOrResignationThatTheServerHasYetToGet) {
+  const QString script = "submit_game_update.php";
+  MatchPlayer player(*this);
+  openGame(12);
+  player.play("e2e4");
+  const QString update = sent(script);
+  player.leaveMatch();
+  openGame(12);
+  EXPECT_EQ(player.pieceOn("e4"), "WHITEPawn");
+  EXPECT_EQ(player.match().currentTurn(), Color::BLACK);
+  EXPECT_EQ(countOf(script), 2);
+  EXPECT_EQ(sent(script), update);
+
+  openGame(13);
+  for (const char* target : {"mc_resign", "mc_resign_button", "mc_yes_resign_button"}) tap(target);
+  openGame(13);
+  EXPECT_TRUE(shows("You Resigned"));
+}
+
+TEST_F(Online, AWaitingMatchAsksUnpromptedAndTakesOnlyNews) {
+  const QString script = "get_game_update.php";
+  openGame(12);
+  wait(15s);
+  EXPECT_EQ(countOf(script), 0);
+
+  MatchPlayer(*this).play("e2e4");
+  wait(10s);
+  answer(script, "gameInfo", gameData(12, {{"current_turn_number", 2}, {"black_offer_draw_requested", 1}}));
+  EXPECT_FALSE(shows("mc_offer_draw_request_popup"));
+  wait(10s);
+  answer(script, "gameInfo",
+         gameData(12, {{"game_over", 1}, {"game_over_type", "resign"}, {"whiteWins", 1}}));
+  EXPECT_TRUE(shows("Opponent Resigned!"));
+  wait(1min);
+  EXPECT_EQ(countOf(script), 2);
 }
 
 TEST_F(Online, ALostUpdateIsPostedAgainUntilItIsAnswered) {

@@ -28,6 +28,8 @@ class MatchPlayer {
   void makeMove(const QString& move, Hand hand = Hand::DRAG);
   // Until a piece takes touches or the match is over, as while the CPU moves.
   void awaitOwnTurn();
+  // By the match screen's home icon, whose name an entry of the sidebar has too.
+  void leaveMatch() { device_.tap(*match().screen().mc_home_icon); }
 
   QPointF centreOfSquare(const QString& square) const;
   void tapSquare(const QString& square);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "rules/fen.h"
-#include "runtime/http.h"
 #include "vo/server_match_game_data_vo.h"
 
 namespace qelvar::test {
@@ -14,8 +13,5 @@ inline constexpr int kBlackUserId = 8;
 // ALICE as White against BOB, at turn 1 or, with Black to move, turn 2. A piece that stands where the start
 // position has it has not moved.
 ServerMatchGameDataVO recordOf(std::string_view fen = rules::kStartFen, GameMode mode = GameMode::CLASSIC);
-
-// The record once a server has stored that update whole.
-ServerMatchGameDataVO updated(ServerMatchGameDataVO record, const Form& update);
 
 }  // namespace qelvar::test

@@ -26,6 +26,7 @@ void FrontendModule::forgetUser() {
   header_stats_group->clear();
   rank_icon->removeChildren();
   updatedGames_.clear();
+  postedUpdates_.clear();
 }
 
 void FrontendModule::initTutorialPrompts() {

@@ -20,6 +20,7 @@ class DesktopServices {
   DesktopServices(const BuildSettings& settings, const QString& profile);
 
   const Services& attachTo(Stage& stage);
+  void finishRequests() { server_.http.finishRequests(); }
 
  private:
   QDir folder_;

@@ -47,16 +47,22 @@ int run(const Options& options) {
   DesktopServices desktop(settings, options.profile);
   Stage stage(metrics(options.look).stage, theme::kBackground);
   const Services& services = desktop.attachTo(stage);
+  FrontendModule* app = nullptr;
   if (options.look == Platform::ANDROID) {
-    stage.root().add<QelvarChessAndroidMain>(services, settings);
+    app = stage.root().add<QelvarChessAndroidMain>(services, settings)->frontendModule;
   } else {
-    stage.root().add<QelvarChessiOSMain>(services, settings);
+    app = stage.root().add<QelvarChessiOSMain>(services, settings)->frontendModule;
   }
 
   StageWindow window(stage);
   if (options.profile != Options().profile) window.setWindowTitle(options.profile);
   window.show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+
+  // Closing the window leaves the match too, and an online move that was just made must still get out.
+  app->closeMatch();
+  desktop.finishRequests();
+  return status;
 }
 
 }  // namespace

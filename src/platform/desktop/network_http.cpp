@@ -1,6 +1,9 @@
 #include "platform/desktop/network_http.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QNetworkReply>
+#include <QThread>
 
 #include "runtime/log.h"
 
@@ -8,6 +11,7 @@ namespace qelvar {
 namespace {
 
 constexpr Duration kTransferTimeout = 15s;
+constexpr Duration kLongestFarewell = 2s;
 constexpr int kFirstUnsuccessfulStatus = 300;
 
 }  // namespace
@@ -38,6 +42,15 @@ void NetworkHttp::load(const HttpRequest& request, Completion<HttpAnswer> done) 
                      debugLog(name + " failed: " + reply->errorString());
                      done(std::nullopt);
                    });
+}
+
+void NetworkHttp::finishRequests() {
+  const QDeadlineTimer deadline(kLongestFarewell);
+  while (!deadline.hasExpired() &&
+         std::ranges::any_of(network_.findChildren<QNetworkReply*>(), &QNetworkReply::isRunning)) {
+    QThread::msleep(1);
+    QCoreApplication::processEvents();
+  }
 }
 
 }  // namespace qelvar

@@ -15,6 +15,9 @@ class NetworkHttp : public Http {
  public:
   void load(const HttpRequest& request, Completion<HttpAnswer> done) override;
 
+  // Waits, for a moment at most, until the requests under way have been answered.
+  void finishRequests();
+
   const QNetworkAccessManager& network() const { return network_; }
 
  private:
