@@ -2,7 +2,6 @@
 
 #include "support/connected_phone.h"
 #include "support/log_capture.h"
-#include "support/match_player.h"
 
 namespace qelvar::test {
 namespace {
@@ -29,18 +28,17 @@ TEST_P(FirstEvening, FromTheFirstStartToTheSecondLogin) {
   phone.navigate("Play Offline");
   phone.tap("Game Types");
   phone.tap("Play vs. CPU");
-  MatchPlayer player(phone);
-  player.play("g1f3=J");
-  player.awaitOwnTurn();
-  EXPECT_EQ(player.pieceOn("g1"), "WHITEJet");
-  EXPECT_EQ(player.match().session.CURRENT_TURN_NUMBER, 3);
+  phone.play("g1f3=J");
+  phone.awaitOwnTurn();
+  EXPECT_EQ(phone.pieceOn("g1"), "WHITEJet");
+  EXPECT_EQ(phone.match().session.CURRENT_TURN_NUMBER, 3);
   phone.tap("mc_settings_icon");
   phone.tap("switch_sounds");
   phone.tap("close_button");
   EXPECT_FALSE(phone.app->SETTINGS_SOUND);
 
   phone.navigate("Games");
-  EXPECT_TRUE(phone.shows("Game History") && !player.shownMatch());
+  EXPECT_TRUE(phone.shows("Game History") && !phone.shownMatch());
   phone.navigate("Settings");
   phone.tap("Sign Out");
   phone.awaitLogin();

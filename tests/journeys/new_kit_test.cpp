@@ -3,7 +3,6 @@
 #include "chessgame_module/ui/pawn_promotion_popup.h"
 #include "chessgame_module/ui/special_unit_screen.h"
 #include "support/connected_phone.h"
-#include "support/match_player.h"
 
 namespace qelvar::test {
 namespace {
@@ -38,7 +37,6 @@ class NewKit : public testing::Test, private HandDrivenTime {
 
   RealServer server;
   ConnectedPhone phone{server};
-  MatchPlayer player{phone};
 };
 
 TEST_F(NewKit, IsRefusedThenEarnedBoughtAndPlayedWith) {
@@ -50,7 +48,7 @@ TEST_F(NewKit, IsRefusedThenEarnedBoughtAndPlayedWith) {
   FakeAdUnit& video = phone.adverts.rewardedVideo;
   video.ready = true;
   startGame();
-  player.play("f2f3 e7e5 g2g4 d8h4");
+  phone.play("f2f3 e7e5 g2g4 d8h4");
   waitOnline(5s);
   phone.tap("Earn Coins");
   waitOnline(1s);
@@ -69,18 +67,18 @@ TEST_F(NewKit, IsRefusedThenEarnedBoughtAndPlayedWith) {
   const auto jet = "pieces/white-jet-alternate1";
   const auto tank = "pieces/white-tank-alternate1";
   startGame();
-  player.play("a2a4=J b7b5 a4b5 h7h6 b5b6 h6h5 b6a7 h5h4");
-  EXPECT_THAT(unitDrawingsIn(*player.match().chessboard->view), UnorderedElementsAre(jet));
-  player.makeMove("a7b8");
+  phone.play("a2a4=J b7b5 a4b5 h7h6 b5b6 h6h5 b6a7 h5h4");
+  EXPECT_THAT(unitDrawingsIn(*phone.match().chessboard->view), UnorderedElementsAre(jet));
+  phone.makeMove("a7b8");
   waitOnline(1s);
-  ASSERT_TRUE(player.match().activePromotionPopup);
-  EXPECT_THAT(unitDrawingsIn(*player.match().activePromotionPopup), UnorderedElementsAre(jet, tank));
+  ASSERT_TRUE(phone.match().activePromotionPopup);
+  EXPECT_THAT(unitDrawingsIn(*phone.match().activePromotionPopup), UnorderedElementsAre(jet, tank));
 
   startGame();
-  player.makeMove("g1f3");
+  phone.makeMove("g1f3");
   waitOnline(1s);
-  ASSERT_TRUE(player.match().activeDeployPopup);
-  EXPECT_THAT(unitDrawingsIn(*player.match().activeDeployPopup), UnorderedElementsAre(jet, tank));
+  ASSERT_TRUE(phone.match().activeDeployPopup);
+  EXPECT_THAT(unitDrawingsIn(*phone.match().activeDeployPopup), UnorderedElementsAre(jet, tank));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "platform/desktop/file_camera.h"
 #include "runtime/images.h"
 #include "support/connected_phone.h"
-#include "support/match_player.h"
 #include "widgets/dynamic_profile_photo.h"
 
 namespace qelvar::test {
@@ -14,8 +13,7 @@ namespace {
 // Taps each target in turn, once it shows.
 void press(ConnectedPhone& phone, const QStringList& targets) {
   for (const QString& target : targets) {
-    ASSERT_TRUE(phone.comesToShow(target))
-        << target.toStdString() << " is not among " << phone.texts().join(" | ").toStdString();
+    ASSERT_TRUE(phone.comesToShow(target));
     phone.tap(target);
     waitOnline(300ms);
   }
@@ -49,7 +47,7 @@ class TwoPlayers : public testing::Test, private HandDrivenTime {
   }
 
   void becomeFriends() {
-    const ChessGameModule& match = MatchPlayer(mia).match();
+    const ChessGameModule& match = mia.match();
     const bool kaiIsWhite = match.session.SERVER_MATCH_DATA->white_user_id == kai.app->userSession.USER_ID;
     mia.tap(*match.screen().panelsOf(kaiIsWhite ? Color::WHITE : Color::BLACK).profile->mc_profile_pic);
     ASSERT_TRUE(mia.comesToShow("profile_popup/Kai"));
@@ -115,7 +113,7 @@ class TwoPlayers : public testing::Test, private HandDrivenTime {
     press(kai, {"accept_button"});
     for (ConnectedPhone* phone : {&kai, &mia}) {
       ASSERT_TRUE(phone->comesToShow("mc_profile_pic"));
-      EXPECT_EQ(MatchPlayer(*phone).match().session.GAME_MODE, GameMode::BLITZ);
+      EXPECT_EQ(phone->match().session.GAME_MODE, GameMode::BLITZ);
     }
   }
 

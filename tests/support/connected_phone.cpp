@@ -3,10 +3,14 @@
 namespace qelvar::test {
 
 ConnectedPhone::ConnectedPhone(const RealServer& server, Platform look)
-    : Device(look, server.url()), app(launchApp(stage, services, {.LOGIN = server.url(), .FRONTEND = server.url()})) {}
+    : Device(look, server.url()),
+      MatchPlayer(static_cast<Device&>(*this)),
+      app(launchApp(stage, services, {.LOGIN = server.url(), .FRONTEND = server.url()})) {}
 
-bool ConnectedPhone::comesToShow(const QString& target) {
-  return eventually([&] { return shows(target); });
+testing::AssertionResult ConnectedPhone::comesToShow(const QString& target) {
+  if (eventually([&] { return shows(target); })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << target.toStdString() << " is not among "
+                                     << texts().join(" | ").toStdString();
 }
 
 void ConnectedPhone::awaitLogin() {
@@ -22,6 +26,14 @@ void ConnectedPhone::signUp(const QString& name, const QString& password) {
     key(Qt::Key_Tab);
   }
   tap("Sign Up");
+  ASSERT_TRUE(comesToShow("rank_icon"));
+}
+
+void ConnectedPhone::signIn(const QString& name) {
+  awaitLogin();
+  fill("username", name);
+  fill("password", RealServer::kPassword);
+  tap("Log In");
   ASSERT_TRUE(comesToShow("rank_icon"));
 }
 

@@ -48,6 +48,14 @@ void RealServer::kill() {
   process_.waitForFinished();
 }
 
+int RealServer::addUser(const QString& name) const {
+  constexpr char kHash[] =
+      "$argon2id$v=19$m=8,t=1,p=1$Pb3yLOjbOcl9ok1C/+u2fg$t1AwsmlHCfjR7w+fdb/2LCEw/6fknGL3wwUerkemE1I";
+  sql(QStringLiteral("INSERT INTO users (name, name_key, password_hash) VALUES ('%1', lower('%1'), '%2')")
+          .arg(name, kHash));
+  return sql("SELECT max(id) FROM users").toInt();
+}
+
 QString RealServer::sql(const QString& statement) const {
   const SQLite::Database database(data_.filePath("qelvar.db").toStdString(), SQLite::OPEN_READWRITE,
                                   kBusyTimeoutMs);

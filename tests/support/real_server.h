@@ -24,6 +24,10 @@ class RealServer {
   void kill();
   void start();
 
+  // Adds an account with `kPassword`, whose hash is cheap to check. Returns the user's id.
+  int addUser(const QString& name) const;
+  static constexpr char kPassword[] = "secret";
+
   // Runs a statement on the server's database. Returns the first value of its first row, if it has one.
   QString sql(const QString& statement) const;
 
