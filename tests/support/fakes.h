@@ -181,6 +181,7 @@ struct FakeAdUnit : AdUnit {
 struct FakeAdverts : FakeService<Adverts> {
   void initialisePlatform(const QString& accountId) override { account = accountId; }
   AdUnit* createUnit(AdKind kind) override {
+    if (real) return real->createUnit(kind);
     return kind == AdKind::INTERSTITIAL ? &interstitial : &rewardedVideo;
   }
   void dispose() override { supported = interstitial.ready = rewardedVideo.ready = false; }
@@ -188,6 +189,7 @@ struct FakeAdverts : FakeService<Adverts> {
   QString account;
   FakeAdUnit interstitial;
   FakeAdUnit rewardedVideo;
+  std::unique_ptr<Adverts> real;  // when set, it makes the units
 };
 
 }  // namespace qelvar::test
