@@ -210,6 +210,8 @@ TEST_F(OnlineMatch, AMalformedRecordIsRefusedWhole) {
       {&Record::special_properties, R"("row":7)", R"("row":8)"},
       {&Record::special_properties, R"("col":7)", R"("col":0)"},
       {&Record::special_properties, R"("Id":2,)", R"("Id":1,)"},
+      {&Record::special_properties, R"("Id":2,)", R"("Id":2147483647,)"},
+      {&Record::special_properties, R"("whiteJetCredits":0)", R"("whiteJetCredits":2147483647)"},
       {&Record::special_properties, R"("x":1)", R"("x":-3)"},
       {&Record::turn_history, "[[],", "[7,"},
       {&Record::turn_history, R"("E5")", R"("E9")"},
@@ -225,11 +227,23 @@ TEST_F(OnlineMatch, AMalformedRecordIsRefusedWhole) {
     EXPECT_THAT(log.text().toStdString(), HasSubstr("Refused the record of game 57"));
   }
 
+  Record endless = black.postedRecord();
+  endless.current_turn_number = std::numeric_limits<int>::max();
+  EXPECT_FALSE(onlineSession(endless));
+
   Record lenient = black.postedRecord();
   lenient.bitboard_full_piece_placement.replace("0", R"("0")");
   lenient.special_properties.clear();
   receive(lenient);
   EXPECT_EQ(pieceOn("e5"), "BLACKPawn");
+}
+
+TEST_F(OnlineMatch, ANewUnitGetsAnIdOfItsOwnWhateverTheRecordSays) {
+  ServerMatchGameDataVO record = recordOf("4k3/8/8/8/8/8/8/4K1N1 w - -");
+  record.special_properties.replace(R"("nextPieceID":4)", R"("nextPieceID":2)");
+  open(record);
+  play("g1f3=J");
+  EXPECT_EQ(match().pieceAt(squareNamed("g1"))->Id, 4);
 }
 
 TEST_F(OnlineMatch, OnlyTheSideToMoveCanBeMatedOrStalemated) {

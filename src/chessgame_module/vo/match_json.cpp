@@ -86,6 +86,13 @@ T required(std::optional<T> value, const char* otherwise) {
   return *std::move(value);
 }
 
+// The match counts on from these, so each must leave room.
+int requireCount(int count) {
+  constexpr int kLargest = 1'000'000'000;
+  require(count >= 0 && count <= kLargest, "a count or an id is out of range");
+  return count;
+}
+
 std::optional<PieceCode> codeOf(const QJsonValue& value) {
   return parsePieceCode(jsonToText(value).toStdString());
 }
@@ -122,6 +129,7 @@ GameProperties readGame(const QJsonObject& object, GameProperties game) {
   };
   overwrite(kFlags);
   overwrite(kCounts);
+  for (const auto& count : kCounts) requireCount(game.*count.field);
   if (object.contains("lastBoardMoveArr")) {
     game.lastBoardMoveArr = readLastMove(object["lastBoardMoveArr"].toArray());
   }
@@ -136,7 +144,7 @@ std::vector<PieceState> readPieces(const QJsonValue& list) {
     require(entry.isObject(), "a piece is no object");
     const auto code = codeOf(entry["piece_name"]);
     if (!code) continue;
-    pieces.push_back({.Id = jsonToInt(entry["Id"]),
+    pieces.push_back({.Id = requireCount(jsonToInt(entry["Id"])),
                       .COLOR = code->color,
                       .pieceType = code->type,
                       .boardPosArray = {jsonToInt(entry["row"]), jsonToInt(entry["col"])},
@@ -171,6 +179,7 @@ TurnHistory readHistory(const QString& text) {
 }
 
 MatchSnapshot read(const ServerMatchGameDataVO& record, const GameProperties& known) {
+  requireCount(record.current_turn_number);
   const QJsonObject properties =
       record.special_properties.isEmpty()
           ? QJsonObject()
@@ -185,6 +194,10 @@ MatchSnapshot read(const ServerMatchGameDataVO& record, const GameProperties& kn
   if (snapshot.pieces.empty()) {
     snapshot.pieces = piecesOf(snapshot.placement);
     snapshot.game.nextPieceID = static_cast<int>(snapshot.pieces.size()) + 1;
+  }
+  // A new piece with an old one's id would make every later record of the game malformed.
+  for (const PieceState& piece : snapshot.pieces) {
+    snapshot.game.nextPieceID = std::max(snapshot.game.nextPieceID, piece.Id + 1);
   }
   requireAgreement(snapshot.pieces, snapshot.placement);
   return snapshot;
