@@ -36,7 +36,10 @@ void ListScreen::createList(QSizeF size) {
   list = add<TouchList>(size, Qt::black, 0);
   list->setName("list");
   list->setY(kContentTop * metrics().unit() - kOnStage.y());
-  list->itemSelected.connect(this, [this](ListRow* row) { handlelistItemSelected(*row); });
+  // A row is selected on the release, and a match may have opened since the press.
+  list->itemSelected.connect(this, [this](ListRow* row) {
+    if (isInFront()) handlelistItemSelected(*row);
+  });
 }
 
 void ListScreen::removeList() {

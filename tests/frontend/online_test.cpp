@@ -53,6 +53,16 @@ class Online : public AppTest {
   }
 };
 
+TEST_F(Online, ARowThatIsHeldWhileAGameOpensIsNotSelected) {
+  navigate("Settings");
+  const QPointF row = centreOf("Sign Out");
+  stage.touchBegin(0, row);
+  openGame(31);
+  stage.touchEnd(0, row);
+  wait(1s);
+  EXPECT_EQ(cloud.session, "sid-7");
+}
+
 using FindGame = Online;
 
 TEST_F(FindGame, AtMostOneModeIsChosenAndClassicServesForNone) {
