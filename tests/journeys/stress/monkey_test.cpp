@@ -42,6 +42,8 @@ class Phone : public Device {
   void step() {
     if (!monkey->isSignedIn() && shows("Create Account") && dice_.oneIn(4)) {
       logIn();
+    } else if (stage.overlay().find("advert") && dice_.oneIn(4)) {
+      monkey->pause(5s);  // long enough for a reward
     } else {
       monkey->act();
     }
@@ -150,7 +152,16 @@ class Round : HandDrivenTime {
       serverIsUp_ ? server_.start() : server_.kill();
     }
     if (dice_.oneIn(1500)) kai_.monkey->pause(1min * dice_.below(12));
-    if (dice_.oneIn(250) && !(kai_.playsOnline() && mia_.playsOnline())) arrangeGame();
+    if (!kai_.playsOnline() || !mia_.playsOnline()) {
+      if (dice_.oneIn(250)) arrangeGame();
+    } else if (dice_.oneIn(600)) {
+      arrangeDraw();
+    }
+  }
+
+  void arrangeDraw() {
+    kai_.monkey->sendOnErrand({"mc_resign", "mc_offer_draw_button", "mc_yes_offer_draw_button"});
+    mia_.monkey->sendOnErrand(QStringList(10, "mc_yes_offer_draw_request_button"));
   }
 
   // Left alone, the two would seldom look for the same kind of game at the same time.

@@ -82,7 +82,12 @@ AssertionResult isSound(const FrontendModule& app) {
   for (const Clip* holder : holders) {
     if (AssertionResult result = nothingPilesUpIn(*holder); !result) return result;
   }
-  return app.activeChessModule ? piecesMakeThePlacement(*app.activeChessModule) : AssertionSuccess();
+  const ChessGameModule* match = app.activeChessModule;
+  if (!match) return AssertionSuccess();
+  if (app.activeScreen && app.activeScreen->isOnStage() && app.activeScreen->zValue() > match->zValue()) {
+    return AssertionFailure() << qPrintable(classOf(*app.activeScreen)) << " has opened over the match";
+  }
+  return piecesMakeThePlacement(*match);
 }
 
 AssertionResult comesToRest(Monkey& monkey, const FrontendModule& app) {
