@@ -118,6 +118,7 @@ void FrontendModule::getGameUpdate(int game_id) {
 void FrontendModule::onGameUpdate(const QJsonObject& data) {
   const ServerMatchGameDataVO record = recordIn(data);
   updatedGames_.insert(record.game_id);
+  if (record.game_over == 1) postedUpdates_.erase(record.game_id);
   if (openOnlineGameId() == record.game_id) activeChessModule->receivedGameUpdate(record, rankingIn(data));
 }
 

@@ -46,7 +46,7 @@ class Memory : public AppTest {
 
   // `step` repeats itself after `period` calls. The first two periods fill the caches and the kept screens.
   void expectFlat(int steps, int period, const std::function<void(int)>& step) {
-    constexpr qint64 kMostGrowth = 32'768;
+    constexpr qint64 kMostGrowth = 65'536;  // Qt's tables, and a few numbers for each online game
     const auto run = [&](int count) {
       for (int number = 0; number < count; ++number) {
         step(number);
@@ -80,18 +80,27 @@ class Memory : public AppTest {
 };
 
 TEST_F(Memory, StaysFlatOver200MatchesOpenedAndLeft) {
+  ServerMatchGameDataVO record = recordOf();
+  const auto gameData = [&] { return toJsonText(QJsonObject{{"gameInfo", toJson(record)}}); };
   const std::function<void()> openings[] = {
       [&] { app->startMatch({.GAME_MODE = GameMode::BLITZ, .NETWORK_GAME_MODE = NetworkGameMode::OFFLINE}); },
       [&] { app->startMatch({.GAME_MODE = GameMode::CLASSIC, .NETWORK_GAME_MODE = NetworkGameMode::CPU}); },
       [&] { app->startMatch({.GAME_MODE = GameMode::_24, .NETWORK_GAME_MODE = NetworkGameMode::OFFLINE}); },
       [&] {
-        app->requestGame(kGameId);
-        answer("load_game.php", "loadGame", toJsonText(QJsonObject{{"gameInfo", toJson(recordOf())}}));
+        ++record.game_id;
+        record.game_over = 0;
+        app->requestGame(record.game_id);
+        answer("load_game.php", "loadGame", gameData());
       }};
   MatchPlayer player(*this);
   expectFlat(200, std::size(openings), [&](int number) {
     openings[number % std::size(openings)]();
     player.play("g1f3=J");
+    if (player.match().isOnline()) {
+      record.game_over = 1;
+      app->getGameUpdate(record.game_id);
+      answer("get_game_update.php", "gameInfo", gameData());
+    }
     tap(*player.match().screen().mc_home_icon);
     ASSERT_FALSE(player.shownMatch());
     answerStats();
