@@ -194,7 +194,7 @@ TEST(Monkeys, BreakNothing) {
   if (count < kLongRun) return;
   for (const char* depth : {"end online checkmate", "end online resign", "end offline time_expired",
                             "PawnPromotionPopup", "TutorialChooser", "ClubMembersScreen", "LevelUpPopup",
-                            "request friend_handle_request.php accept", "request coins.php add"}) {
+                            "request friend_handle_request.php accept", "end online draw"}) {
     EXPECT_TRUE(tally.contains(depth)) << "the monkeys never came to " << depth;
   }
 }
