@@ -85,6 +85,7 @@ void FriendsMainScreen::copyStoreLink() {
   frontendModule.services().sharing.copyText(frontendModule.build.storeLink);
   auto* notice = add<AreYouSurePopup>();
   notice->makeNotice("Qelvar Chess App Store link copied to Clipboard.");
+  notice->mc_yes->onPress(notice, [notice] { notice->destroy(); });
   notice->after(kNoticeTime, &AreYouSurePopup::fadeOut);
 }
 

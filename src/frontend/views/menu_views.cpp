@@ -52,16 +52,12 @@ void addSidebarButton(Clip& page, const QRectF& area, const LabelledIcon& entry)
   addIconAndLabel(button, area, entry.icon, entry.label);
 }
 
+// Only the marked level shows: a row of them would look like a choice, and the player has none.
 void addLevelMark(Clip& page, const QRectF& area, int level) {
   Clip* mark = addGroup(page, cpuLevelMarkName(level));
-  for (const bool marked : {true, false}) {
-    Clip& frame = *mark->addFrame(marked ? "marked" : "unmarked");
-    const QColor color = marked ? theme::kHighlight : theme::kQuietText;
-    addText(frame, "level", area.adjusted(0, 0, 0, -8), QString::number(level),
-            text::figures(16, Qt::AlignHCenter, color));
-    addBox(frame, "tick", {area.left(), area.bottom() - 4, area.width(), 4}, marked ? color : theme::kOutline,
-           2);
-  }
+  addText(*mark->addFrame("marked"), "level", area, QString::number(level),
+          text::figures(20, Qt::AlignHCenter, theme::kQuietText));
+  mark->addFrame("unmarked");
 }
 
 }  // namespace
@@ -88,7 +84,7 @@ void describeSidebarMenu(Clip& view, const Metrics& metrics) {
 
 void describeSettingsScreen(Clip& view, const Metrics& metrics) {
   Clip& page = *addPage(view, kRootOrigin);
-  const QRectF card = centredAt(metrics.page().center(), 368, 356);
+  const QRectF card = centredAt(metrics.page().center(), 368, 300);
   addCard(page, "mc_bg", card);
 
   Column rows(inset(card, 12, 12), 0);
@@ -101,10 +97,10 @@ void describeSettingsScreen(Clip& view, const Metrics& metrics) {
     addSwitch(page, name, {row.right() - 40, row.center().y()});
   }
 
-  addIconAndLabel(page, rows.next(56), "cpu", "CPU level");
-  const QRectF scale = inset(rows.next(36), 16, 0);
-  for (int cell = 0; const int level : kCpuLevelMarks) {
-    addLevelMark(page, cellOf(scale, cell++, kCpuLevelMarks.size(), 4), level);
+  const QRectF row = rows.next(56);
+  addIconAndLabel(page, row, "cpu", "CPU level");
+  for (const int level : kCpuLevelMarks) {
+    addLevelMark(page, centredAt({row.right() - 40, row.center().y()}, 52, 32), level);
   }
 }
 

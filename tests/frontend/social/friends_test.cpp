@@ -85,6 +85,9 @@ TEST_F(Friends, InvitesByLinkAndByMail) {
   EXPECT_TRUE(shows(notice));
   wait(200ms);
   EXPECT_FALSE(shows(notice));
+  tap("Copy Link");
+  tap("OK");
+  EXPECT_FALSE(shows(notice));
 }
 
 TEST_F(Friends, WritesToTheFirstNumberOfAContactAsDataAlone) {
