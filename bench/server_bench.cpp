@@ -131,8 +131,9 @@ class Site {
       send(index);
     }
     for (int busy = connections; busy > 0;) {
-      if (poll(waiting.data(), waiting.size(), 10'000) <= 0)
+      if (poll(waiting.data(), waiting.size(), 10'000) <= 0) {
         throw std::runtime_error("the server does not answer");
+      }
       for (int index = 0; index < connections; ++index) {
         if (waiting[index].revents == 0) continue;
         const std::string body = clients[index].readResponse().body;

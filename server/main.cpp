@@ -25,8 +25,9 @@ struct Options {
 
 fs::path defaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "qelvar-server";
-  if (const char* home = std::getenv("HOME"); home && *home)
+  if (const char* home = std::getenv("HOME"); home && *home) {
     return fs::path(home) / ".local/share/qelvar-server";
+  }
   return "qelvar-server-data";
 }
 

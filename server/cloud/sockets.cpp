@@ -77,8 +77,9 @@ class Sockets::Client final : public Conversation {
     const std::string_view op = textIn(request, "op");
     if (op == "subscribe") return subscribe(integerIn(request, "game_id"), integerIn(request, "after"));
     if (op == "unsubscribe") return unsubscribe(integerIn(request, "game_id"));
-    if (op == "send")
+    if (op == "send") {
       return say(integerIn(request, "game_id"), textIn(request, "key"), textIn(request, "msgText"));
+    }
     if (op == "listen") return listen(textIn(request, "token"));
     throw Refusal("unknown op");
   }

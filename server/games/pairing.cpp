@@ -20,8 +20,9 @@ std::vector<UserId> readySearchers(World& world, GameMode mode) {
       ready.push_back(user);
     }
   }
-  for (const UserId id : gone)
+  for (const UserId id : gone) {
     world.db.run("DELETE FROM searches WHERE user_id = ? AND mode = ?", {id, mode});
+  }
   return ready;
 }
 

@@ -80,8 +80,9 @@ void ChessGameModule::takeNewTurn(const ServerMatchGameDataVO& matchInfo, MatchS
   for (const Color color : kColors) updateTimeClock(color);
 
   const int turn = currentTurnNumber();
-  if (turn - std::exchange(currentTurnIndex_, turn) <= kMostTurnsAheadToReplay)
+  if (turn - std::exchange(currentTurnIndex_, turn) <= kMostTurnsAheadToReplay) {
     changeGameTurnForward(turn - 1);
+  }
   openTurn();
 
   if (game.whiteKingInCheck || game.blackKingInCheck) chessboard->view->flashCheck();

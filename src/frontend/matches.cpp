@@ -42,8 +42,9 @@ void FrontendModule::closeMatch() {
 }
 
 std::optional<int> FrontendModule::openOnlineGameId() const {
-  if (!activeChessModule || activeChessModule->session.NETWORK_GAME_MODE != NetworkGameMode::ONLINE)
+  if (!activeChessModule || activeChessModule->session.NETWORK_GAME_MODE != NetworkGameMode::ONLINE) {
     return {};
+  }
   return activeChessModule->session.SERVER_MATCH_DATA->game_id;
 }
 

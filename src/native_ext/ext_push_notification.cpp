@@ -57,8 +57,9 @@ void ExtPushNotification::onPayload(const QString& payload) {
   const auto notification = notificationIn(payload);
   if (!notification) return debugLog("A push came with an unreadable payload");
   const auto type = fromQText<NotificationEventName>(jsonToText(notification->value("type")));
-  if (type == NotificationEventName::YOUR_MOVE && frontendModule.activeChessModule)
+  if (type == NotificationEventName::YOUR_MOVE && frontendModule.activeChessModule) {
     push_.cancelAllNotifications();
+  }
 }
 
 }  // namespace qelvar

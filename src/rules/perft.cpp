@@ -34,8 +34,9 @@ std::uint64_t countMoves(const Position& position, Color color) {
   std::uint64_t count = 0;
   forEachMoveSet(position, color, [&](const MoveSet& set) {
     count += set.targets.count();
-    if (const Bitboard more = promotions(set, color); more.any())
+    if (const Bitboard more = promotions(set, color); more.any()) {
       count += more.count() * (kPromotions.size() - 1);
+    }
   });
   return count;
 }

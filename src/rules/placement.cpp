@@ -51,8 +51,9 @@ void Placement::relocate(Square from, Square to) {
 
 Bitboard Placement::pieces(PieceCode code) const {
   Bitboard found = pieces(code.color);
-  for (const Gait gait : kGaits)
+  for (const Gait gait : kGaits) {
     found = hasGait(code.type, gait) ? found & pieces(gait) : found - pieces(gait);
+  }
   return found;
 }
 

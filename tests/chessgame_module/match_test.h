@@ -44,8 +44,9 @@ class Seat : public MatchPlayer {
   // As in "e4|e5".
   QStringList notation() const {
     QStringList rows;
-    for (const NotationRow& row : match().screen().chessNotation->rows())
+    for (const NotationRow& row : match().screen().chessNotation->rows()) {
       rows << row.red.text + '|' + row.blue.text;
+    }
     return rows;
   }
 

@@ -72,8 +72,9 @@ TEST_F(OnlineMatch, ATurnIsPostedInTheWireFormat) {
   ASSERT_THAT(host.updates, SizeIs(1));
 
   QStringList fields;
-  for (const auto& [name, value] : host.updates[0].fields())
+  for (const auto& [name, value] : host.updates[0].fields()) {
     fields << (value.size() < 9 ? name + '=' + value : name);
+  }
   EXPECT_EQ(fields.join(' '),
             "gid=57 bitBoard current_turn_color=BLACK current_turn_number=2 current_game_time=1 "
             "white_offer_draw_requested=0 black_offer_draw_requested=0 white_take_back_requested=0 "

@@ -16,8 +16,9 @@ void expectBoardsFollowTheRules(const ChessGameModule& match) {
     for (const Square to : piece->targets()) offered << textOf({piece->boardPosArray, to});
   }
   QStringList legal;
-  for (const rules::Move move : rules::legalMoves(match.position(), match.currentTurn()))
+  for (const rules::Move move : rules::legalMoves(match.position(), match.currentTurn())) {
     legal << textOf(move);
+  }
   EXPECT_THAT(offered, testing::UnorderedElementsAreArray(legal));
   EXPECT_EQ(match.isMatchOver(), legal.empty());
   EXPECT_EQ(match.chessboard->king_red_glow->isVisible(),
@@ -34,8 +35,9 @@ struct RandomGames : testing::WithParamInterface<int>, MatchTest {
     const auto moves = rules::legalMoves(game.position(), game.currentTurn());
     const auto anyMove = [&] { return moves[chance.bounded(static_cast<int>(moves.size()))]; };
     rules::Move move = anyMove();
-    for (int tries = 0; tries < 2 && game.pieceAt(move.from)->pieceType != Piece::PAWN; ++tries)
+    for (int tries = 0; tries < 2 && game.pieceAt(move.from)->pieceType != Piece::PAWN; ++tries) {
       move = anyMove();
+    }
 
     const int turn = game.currentTurnNumber();
     seat.makeMove(test::textOf(move), chance.bounded(2) == 0 ? Hand::DRAG : Hand::TAP);

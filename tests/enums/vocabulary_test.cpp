@@ -31,8 +31,9 @@ TEST(SquareNames, ConversionsNeverFail) {
 
 TEST(SquareNames, StrictReadingRefusesWhatIsNoSquare) {
   EXPECT_EQ(parseSquare("A8"), (Square{0, 0}));
-  for (const char* text : {"", "None", "e4", "A0", "A9", "I1", "A11"})
+  for (const char* text : {"", "None", "e4", "A0", "A9", "I1", "A11"}) {
     EXPECT_FALSE(parseSquare(text)) << text;
+  }
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ class Menus : public InBothLooks<AppTest> {
   QStringList markedButtons() {
     QStringList labels;
     for (const Clip* button : app->sidebarMenuScreen->mc_home_icon->parentClip()->childClips()) {
-      if (const Clip* bg = button->find("bg"); bg && bg->currentLabel() == "active")
+      if (const Clip* bg = button->find("bg"); bg && bg->currentLabel() == "active") {
         labels << textsOf(*button);
+      }
     }
     return labels;
   }

@@ -242,8 +242,9 @@ class ShippedTutorials : public InBothLooks<Tutorials> {
     ASSERT_TRUE(mover);
     const rules::Targets allowed = rules::targetsOf(position, mover->drawnPiece(), squareUnder(*mover));
     QStringList names;
-    for (const Square square : allowed.moves | allowed.attacks)
+    for (const Square square : allowed.moves | allowed.attacks) {
       names << QString::fromStdString(translateIndexToChessPos(square));
+    }
     EXPECT_THAT(litSquares(), testing::IsSubsetOf(names));
 
     const QPointF target = centreOfSquare(litSquares().last());

@@ -42,8 +42,9 @@ class RestlessPlayer : public ConnectedPhone {
     if (shows("mc_offer_draw_request_popup")) return tap("mc_no_offer_draw_request_button");
     if (oneIn(40)) return useResignGroup("mc_offer_draw_button", "mc_yes_offer_draw_button");
     if (std::ranges::none_of(game.fullPieceList, &PieceBase::activeTouch)) return;
-    if (game.currentTurnNumber() >= lastTurn_)
+    if (game.currentTurnNumber() >= lastTurn_) {
       return useResignGroup("mc_resign_button", "mc_yes_resign_button");
+    }
     move();
   }
 

@@ -225,8 +225,9 @@ TEST_P(OnlinePlayInBothLooks, ChatRaisesItsBadgeAndShowsEachMessageOnce) {
   server.start();
   const auto expectWholeChat = [](ConnectedPhone& phone) {
     ASSERT_TRUE(phone.comesToShow("<b>1 + 1</b> & café"));
-    for (const char* text : {"Good luck!", "You too", "<b>1 + 1</b> & café"})
+    for (const char* text : {"Good luck!", "You too", "<b>1 + 1</b> & café"}) {
       EXPECT_EQ(phone.texts().count(text), 1) << text;
+    }
   };
   expectWholeChat(*white);
   expectWholeChat(*black);

@@ -105,8 +105,9 @@ TEST_F(Accounts, AKitIsChargedOnceAndOnlyToThoseWhoCanPay) {
 
 TEST_F(Accounts, LevelsPayCoinsAreReportedOnceAndEndAtTwenty) {
   const auto rank = [&] { return kai.ask("rank", {{"pid", kai.id}}).at("profile"); };
-  for (const Player* loser : {&mia, &kai, &mia, &kai, &mia})
+  for (const Player* loser : {&mia, &kai, &mia, &kai, &mia}) {
     Table(kai, mia, GameMode::CLASSIC).resign(*loser);
+  }
   EXPECT_EQ(rank(),
             R"({"level": 3, "eff": "1.50", "levelup": 1, "newcoins": 1000, "total_coins": 1000})"_json);
   EXPECT_THAT(rank(), Has({{"level", 3}, {"levelup", 0}, {"total_coins", 1000}}));

@@ -266,8 +266,9 @@ TEST_F(Process, StopsCleanlyAmidLoginsAndLeavesNoSecretOnDisk) {
   EXPECT_EQ(server->stop(SIGINT), 0) << server->output();
 
   std::ostringstream bytes;
-  for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+  for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
     bytes << std::ifstream(file.path()).rdbuf();
+  }
   const auto holds = [&](const std::string& text) { return bytes.str().find(text) != std::string::npos; };
   EXPECT_TRUE(holds("$argon2id$v=19$m=65536,t=2"));
   EXPECT_FALSE(holds(loginForm("Kai")["password"].text));
@@ -303,8 +304,9 @@ TEST_F(Http, AStalledConnectionIsClosedAndHoldsNobodyUp) {
   midHeader.write("POST /services/login.php HTTP/1.1\r\nContent-");
   midBody.write("POST /services/login.php HTTP/1.1\r\nContent-Length: 100\r\n\r\nusername=");
   EXPECT_EQ(Connection(server.port()).exchange({.path = "/services/xml/AppInfo.xml"}).status, Status::OK);
-  for (Connection* stalled : {&silent, &midHeader, &midBody})
+  for (Connection* stalled : {&silent, &midHeader, &midBody}) {
     EXPECT_THROW(stalled->readResponse(), ConnectionClosed);
+  }
   server.stop();
 }
 

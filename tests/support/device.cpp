@@ -119,8 +119,9 @@ QPointF Device::reach(const Clip& clip) {
     auto* list = dynamic_cast<TouchList*>(ancestor);
     if (!list) continue;
     const QPointF centre = list->mapFromScene(clip.stageBounds().center());
-    if (!list->rect().contains(centre))
+    if (!list->rect().contains(centre)) {
       list->scrollTo(list->scrollOffset() + centre.y() - list->rect().center().y());
+    }
   }
   return clip.stageBounds().center();
 }

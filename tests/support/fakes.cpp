@@ -12,8 +12,9 @@ void FakeHttp::load(const HttpRequest& request, Completion<HttpAnswer> done) {
     if (forward) forward({request, done});
     return;
   }
-  if (const auto asset = assets.find(request.url.fileName()); asset != assets.end())
+  if (const auto asset = assets.find(request.url.fileName()); asset != assets.end()) {
     return done(asset->second);
+  }
   QFile file(':' + request.url.path());
   done(file.open(QFile::ReadOnly) ? HttpAnswer(QString::fromUtf8(file.readAll())) : std::nullopt);
 }

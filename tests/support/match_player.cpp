@@ -120,8 +120,9 @@ testing::AssertionResult isInAgreement(const ChessGameModule& match) {
     if (!square.onBoard()) continue;
     if (unclaimed.at(square) != piece->code()) return failure("is not in the placement");
     if (piece->pos() != match.chessboard->view->at(square).pos()) return failure("shows elsewhere");
-    if (piece->scale() != PieceBase::restingScale() || piece->opacity() != 1)
+    if (piece->scale() != PieceBase::restingScale() || piece->opacity() != 1) {
       return failure("is not at rest");
+    }
     if (piece->rotation() != match.orientation()) return failure("is not upright");
     unclaimed.set(square, std::nullopt);
   }

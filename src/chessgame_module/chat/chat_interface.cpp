@@ -9,8 +9,7 @@ namespace {
 
 constexpr QPointF kPosition{17, 171};
 constexpr QRectF kList{13, 50, 428, 350};
-constexpr QRectF kInputBar{kList.left(), kList.bottom() + 22, ChatBubble::kSize.width(),
-                           theme::kButtonHeight};
+constexpr QRectF kInputBar{kList.left(), kList.bottom() + 4, ChatBubble::kSize.width(), 44};
 constexpr qreal kLiftAfterTyping = 30;
 
 constexpr Duration kInputDelay = 100ms;
@@ -30,7 +29,8 @@ ChatInterface::ChatInterface(ChessGameModule& match, Clip& badge)
 }
 
 void ChatInterface::describe() {
-  const QRectF card(theme::kGap - x() / scale(), 0, kPageWidth - 2 * theme::kGap, kInputBar.bottom() + 16);
+  const QRectF card(theme::kGap - x() / scale(), 0, kPageWidth - 2 * theme::kGap,
+                    kInputBar.bottom() + theme::kGap);
   addCard(*this, "mc_bg", card);
   addText(*this, "title", {kList.left(), 0, 200, kList.top()}, "Chat", text::strong(20));
   Clip* closeButton = addIconButton(*this, "mc_close_button", "close", {card.right() - 30, kList.top() / 2});
@@ -42,7 +42,7 @@ void ChatInterface::describe() {
   inputBar_ = add();
   const QRectF well = kInputBar.adjusted(0, 0, -64, 0);
   addBox(*inputBar_, "input_well", well, theme::kText);
-  addGroup(*inputBar_, "mc_chat_input")->setRect(inset(well, 12, perPlatform(8, 12)));
+  addGroup(*inputBar_, "mc_chat_input")->setRect(inset(well, 12, perPlatform(6, 10)));
   const QRectF button = kInputBar.adjusted(well.width() + theme::kGap, 0, 0, 0);
   Button* sendButton = addButton(*inputBar_, "mc_send_button", button, {}, ButtonKind::PRIMARY, "send");
   sendButton->onPress(this, [this] { send(); });

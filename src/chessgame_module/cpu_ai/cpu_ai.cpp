@@ -42,8 +42,9 @@ void CPUAI::processSmartMove() {
   const auto choice = search_->choice(lots());
   stop();
   chessGameModule.chessboard->updateClock(Color::BLACK, {});
-  if (choice)
+  if (choice) {
     chessGameModule.scheduleStep(kCommitDelay, [this, move = *choice] { initiateSelectedMove(move); });
+  }
 }
 
 void CPUAI::initiateSelectedMove(rules::Move move) {

@@ -31,8 +31,9 @@ void OfflineMenu::start(GameMode mode, NetworkGameMode networkMode) {
 GamesTypesScreen::GamesTypesScreen(FrontendModule& frontend)
     : OfflineMenu(frontend, &FrontendModule::hideGameTypesScreen) {
   addTitleRow("Game Types", GAME_TYPES_TITLE)->bar->mc_back_arrow->show();
-  for (int index = CLASSIC_GAME; const OnlineMode& mode : kOnlineModes)
+  for (int index = CLASSIC_GAME; const OnlineMode& mode : kOnlineModes) {
     addMenuRow(mode.label, index++, mode.icon);
+  }
   TextField* note = addMenuRow("Computer", COMPUTER_GAME, "cpu")->bar->mc_header_right_corner;
   if (hasComputerRow()) return;
   note->setText("Coming Soon");

@@ -41,17 +41,20 @@ void RankingsScreen::displayRankings(const QJsonObject& data) {
 
 void RankingsScreen::displayPlayerRankings() {
   beginView(kClubsFrame, &RankingsScreen::displayClubRankings);
-  for (int position = 0; const QJsonValue player : std::as_const(rankings_))
+  for (int position = 0; const QJsonValue player : std::as_const(rankings_)) {
     addRankedPlayerRow(player.toObject(), position++);
+  }
   addClubSwitchRow();
-  if (rankings_.isEmpty())
+  if (rankings_.isEmpty()) {
     addEmptyNote("trophy", "Nobody is ranked yet", "Win online games to get to the top.");
+  }
 }
 
 void RankingsScreen::displayClubRankings() {
   beginView(kPlayersFrame, &RankingsScreen::displayPlayerRankings);
-  for (int position = 0; const QJsonValue club : std::as_const(clubRankings_))
+  for (int position = 0; const QJsonValue club : std::as_const(clubRankings_)) {
     addClubRow(club.toObject(), position++);
+  }
   if (clubRankings_.isEmpty()) addEmptyNote("club", "No clubs yet", "Be the first to found one.");
 }
 

@@ -38,8 +38,9 @@ QString nameAndTag(const QJsonObject& club) {
 BarRow* SocialScreen::addPlayerRow(BarColor color, int index, int userId, const QString& text) {
   BarRow* row = addBarRow(color, index);
   row->bar->mc_header_left_align->setText(kRoomForPictures + text);
-  if (userId == frontendModule.userSession.USER_ID)
+  if (userId == frontendModule.userSession.USER_ID) {
     row->bar->mc_header_left_align->setColor(theme::kHighlight);
+  }
 
   auto* photo = row->widgets->add<DynamicProfilePhoto>(frontendModule.services());
   placePicture(*photo, "photo", 4, kPhotoScale);

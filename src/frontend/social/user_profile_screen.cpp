@@ -100,8 +100,9 @@ void UserProfileScreen::sendClubInvite() {
 }
 
 void UserProfileScreen::openGameRequestPanel() {
-  for (Clip* button : {mc_send_request_button, mc_send_game_request_button, mc_send_club_invite})
+  for (Clip* button : {mc_send_request_button, mc_send_game_request_button, mc_send_club_invite}) {
     withdraw(*button);
+  }
   mc_game_request_panel->show();
   choose(GameMode::CLASSIC);
   fitCard();
@@ -113,8 +114,9 @@ Clip& UserProfileScreen::toggleOf(GameMode mode) const {
 
 void UserProfileScreen::choose(GameMode mode) {
   mode_ = mode;
-  for (const OnlineMode& online : kOnlineModes)
+  for (const OnlineMode& online : kOnlineModes) {
     toggleOf(online.mode).gotoFrame(online.mode == mode ? kChosenFrame : kPlainFrame);
+  }
 }
 
 void UserProfileScreen::sendGameRequest() {

@@ -39,8 +39,9 @@ void TutorialBoard::activatePiece(const QString& id) {
   Clip* piece = entry->second.piece;
   piece->offPress(this);
   piece->onPress(this, [this, piece](const Touch& touch) { lift(*piece, touch); });
-  for (const Square square : entry->second.validMoves)
+  for (const Square square : entry->second.validMoves) {
     targets_.emplace_back(squares_.at(square.index()))->show();
+  }
 }
 
 void TutorialBoard::deletePiece(const QString& id) {

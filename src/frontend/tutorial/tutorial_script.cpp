@@ -96,8 +96,9 @@ Tutorial parseTutorial(const QDomDocument& document, const QString& name) {
   for (const QDomElement& element : childrenOf(document.documentElement(), "Tutorial")) {
     if (element.attribute("name") != name) continue;
     Tutorial tutorial{.setup = parsePieces(element.firstChildElement("Setup"))};
-    for (const QDomElement& scene : childrenOf(element, "Scene"))
+    for (const QDomElement& scene : childrenOf(element, "Scene")) {
       tutorial.scenes.push_back(parseScene(scene));
+    }
     return tutorial;
   }
   return {};

@@ -67,8 +67,9 @@ void describeSidebarMenu(Clip& view, const Metrics& metrics) {
   const qreal height = metrics.page().height();
   const qreal top = std::min(kIconRowHeight - kSidebarOnStage / metrics.unit(), 0.0);
   addPanel(page, "mc_bg", {0, top, 2 * kPageWidth, height - top}, theme::kClear, 0);
-  for (const qreal spread : {2, 4, 6, 9, 12, 15, 18})
+  for (const qreal spread : {2, 4, 6, 9, 12, 15, 18}) {
     addBox(page, "shadow", {0, top, kSidebarWidth + spread, height - top}, {0, 0, 0, 20}, 0);
+  }
   addPanel(page, "panel", {0, top, kSidebarWidth, height - top}, theme::kPanel, 0);
 
   Clip& profile = *addGroup(page, "mc_profile_section");

@@ -22,8 +22,9 @@ constexpr int kBadUsage = 2;
 
 BuildSettings settingsFor(const Options& options) {
   BuildSettings settings = configuredSettings();
-  if (options.server)
+  if (options.server) {
     settings.LOGIN = settings.FRONTEND = settings.LOGIN_DEV = settings.FRONTEND_DEV = *options.server;
+  }
   return settings;
 }
 

@@ -31,8 +31,9 @@ bool succeeded(const QNetworkReply& reply) {
 
 void NetworkHttp::load(const HttpRequest& request, Completion<HttpAnswer> done) {
   QNetworkRequest outgoing = networkRequest(request.url);
-  if (request.form)
+  if (request.form) {
     outgoing.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+  }
   QNetworkReply* reply =
       request.form ? network_.post(outgoing, request.form->encoded()) : network_.get(outgoing);
 

@@ -28,8 +28,9 @@ bool isProfileName(const QString& name) {
 std::optional<QString> toBaseUrl(const QString& text) {
   QUrl url(text, QUrl::StrictMode);
   const bool isWeb = url.scheme() == "http" || url.scheme() == "https";
-  if (!url.isValid() || !isWeb || url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+  if (!url.isValid() || !isWeb || url.host().isEmpty() || url.hasQuery() || url.hasFragment()) {
     return std::nullopt;
+  }
   if (!url.path().endsWith('/')) url.setPath(url.path() + '/');
   if (url.path() == "/") url.setPath("/services/");  // the address that the server prints
   return url.toString();
@@ -41,8 +42,9 @@ std::variant<Options, QString> parseOptions(const QStringList& arguments) {
   QCommandLineParser parser;
   addOptions(parser);
   if (!parser.parse(arguments)) return parser.errorText();
-  if (!parser.positionalArguments().empty())
+  if (!parser.positionalArguments().empty()) {
     return "Unexpected argument '" + parser.positionalArguments().first() + "'.";
+  }
 
   Options options{.help = parser.isSet("help")};
   if (parser.isSet("look")) {

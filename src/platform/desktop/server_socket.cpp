@@ -20,8 +20,9 @@ ServerSocket::~ServerSocket() {
 }
 
 void ServerSocket::send(const QJsonObject& message) {
-  if (socket_ && socket_->state() == QAbstractSocket::ConnectedState)
+  if (socket_ && socket_->state() == QAbstractSocket::ConnectedState) {
     socket_->sendTextMessage(toJsonText(message));
+  }
 }
 
 void ServerSocket::reconnect() {

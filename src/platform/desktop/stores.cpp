@@ -44,8 +44,9 @@ void KeyringCredentials::save(const Credentials& credentials) {
   auto* job = newJob<QKeychain::WritePasswordJob>();
   job->setTextData(credentials.password);
   connect(job, &QKeychain::Job::finished, this, [this, job, credentials] {
-    if (job->error() != QKeychain::NoError)
+    if (job->error() != QKeychain::NoError) {
       return debugLog("The password is not saved: " + job->errorString());
+    }
     if (ofThisRun_ != credentials) return;  // signed out meanwhile
     prefs_.setValue(kServerKey, serverUrl_);
     prefs_.setValue(kUsernameKey, credentials.username);

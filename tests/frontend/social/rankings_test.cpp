@@ -43,8 +43,9 @@ TEST_F(Rankings, SwitchesBetweenTwoViewsOfTheFirstAnswer) {
 
 TEST_F(Rankings, OnlyAClubsRowOpensAPopup) {
   openRankings(kPlayers, kClubs);
-  for (const char* inert : {"Kai", "list/photo", "list/Rankings", "View Club Rankings", "list/Rankings"})
+  for (const char* inert : {"Kai", "list/photo", "list/Rankings", "View Club Rankings", "list/Rankings"}) {
     tap(inert);
+  }
   EXPECT_EQ(countOf("profile.php") + countOf("club.php"), 0);
   tap("1. [RKS] Rooks");
   EXPECT_EQ(sent("club.php"), "usid=sid-7&a=club_profile&cid=9&ra=pop");

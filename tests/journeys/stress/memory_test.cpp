@@ -116,8 +116,9 @@ TEST_F(Memory, StaysFlatOver1000ScreenChanges) {
     navigate(entry);
     if (entry == "Home") answerStats();
     if (entry == "Club") answer("club.php", "my_invites", "{}");
-    if (entry == "Friends")
+    if (entry == "Friends") {
       answer("friend_requests.php", "friend_requests", R"({"requests": )" + players + '}');
+    }
     if (entry == "Rankings") answer("get_rankings.php", "rankings", R"({"rankings": )" + players + '}');
   });
 }

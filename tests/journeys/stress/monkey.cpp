@@ -146,8 +146,9 @@ QPointF Monkey::aim() {
   std::vector<Target> targets;
   for (Clip* layer : {&device_.root(), &device_.stage.overlay()}) gatherTargets(*layer, 0, targets);
   std::vector<std::pair<int, const Target*>> lots;
-  for (const Target& target : targets)
+  for (const Target& target : targets) {
     lots.emplace_back(dice_.below(4 * (presses_[target.place] + 2)), &target);
+  }
   std::ranges::sort(lots);
   for (const auto& [lot, target] : lots) {
     const auto pos = reach(*target->clip);

@@ -74,8 +74,9 @@ class Phone : public Device {
     const Duration delay = 1ms * (dice_.oneIn(5) ? dice_.below(4000) : 0);
     const auto arrive = [=, this, isLost = dice_.oneIn(40)](const HttpAnswer& answer) {
       if (isPoll) polling_ = false;
-      if (answer && answer->contains(R"("success")"))
+      if (answer && answer->contains(R"("success")")) {
         ++tally_[("request " + call.script() + ' ' + call.field("a")).trimmed()];
+      }
       scheduler().after(&stage, delay, [=] { call.done(isLost ? std::nullopt : answer); });
     };
     link->http.load(call.request, {&stage, arrive});

@@ -58,8 +58,9 @@ QJsonValue Mutator::changed(const QJsonValue& value) {
   if (QJsonArray array = value.toArray(); !array.isEmpty()) {
     const int at = dice_.below(array.size());
     const QJsonValue element = array.takeAt(at);
-    for (int copies = dice_.oneIn(6) ? dice_.below(4) : 1; copies > 0; --copies)
+    for (int copies = dice_.oneIn(6) ? dice_.below(4) : 1; copies > 0; --copies) {
       array.insert(at, changed(element));
+    }
     return array;
   }
   if (parse(value.toString())) return json(value.toString());

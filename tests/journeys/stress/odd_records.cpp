@@ -15,8 +15,9 @@ PieceCode anyPiece(Dice& dice) {
 
 rules::Placement anyPlacement(Dice& dice) {
   rules::Placement placement;
-  if (dice.oneIn(2))
+  if (dice.oneIn(2)) {
     placement = rules::parseFen("r3k2r/1P6/8/pPp2pP1/1pP2Pp1/8/1p6/R3K2R w KQkq -")->position.placement;
+  }
   for (int count = dice.below(dice.oneIn(10) ? 100 : 10); count > 0; --count) {
     const Square square = anySquare(dice);
     placement.set(square, anyPiece(dice));
@@ -63,8 +64,9 @@ ServerMatchGameDataVO absurdRecord(Dice& dice) {
         &record.current_turn_number, &record.white_total_time, &record.black_total_time}) {
     if (dice.oneIn(6)) *count = mutator.number();
   }
-  for (int* flag : {&record.game_over, &record.whiteWins, &record.black_offer_draw_requested})
+  for (int* flag : {&record.game_over, &record.whiteWins, &record.black_offer_draw_requested}) {
     *flag = dice.oneIn(20);
+  }
   record.bitboard_full_piece_placement = placementToJson(placement);
   record.special_properties = specialPropertiesToJson(game, pieces);
   record.turn_history = turnHistoryToJson(history);

@@ -132,8 +132,9 @@ class Round : public AppTest {
                            : R"({"game_id": 57, "username": "Mia", "gamemode": "blitz"})"}};
     wait(3s);
     const FakeHttp::Call poll = http.lastCall("get_notifications.php");
-    for (int times = 0; times < 5; ++times)
+    for (int times = 0; times < 5; ++times) {
       poll.done(damagedAnswer("n", toJsonText(QJsonArray{notification})));
+    }
     wait(0ms);
     if (dice_.oneIn(10)) monkey_->tapIfReachable("list");
   }
@@ -231,8 +232,9 @@ class Round : public AppTest {
           R"({"op": "error", "game_id": 57, "key": "c41f", "error": "not your game"})",
           toJsonText(
               QJsonObject{{"op", "push"}, {"title", "Your Move"}, {"body", "Mia"}, {"payload", kPush}})};
-      if (const auto message = parseJsonObject(damaged(dice_.pick(messages))))
+      if (const auto message = parseJsonObject(damaged(dice_.pick(messages)))) {
         desktop.socket.received(message->value("op").toString(), *message);
+      }
       wait(0ms);
     }
   }

@@ -71,8 +71,9 @@ bool Connection::upgrade(std::string_view bearer) {
 void Connection::writeFrame(std::string_view text) const {
   std::string frame(1, static_cast<char>(kWholeTextFrame));
   frame += static_cast<char>(kMasked | std::min<std::size_t>(text.size(), kTwoByteLength));
-  if (text.size() >= kTwoByteLength)
+  if (text.size() >= kTwoByteLength) {
     frame += {static_cast<char>(text.size() >> 8), static_cast<char>(text.size())};
+  }
   write(frame.append(4, '\0').append(text));  // A mask of zeros changes nothing.
 }
 

@@ -105,8 +105,9 @@ json::value Player::post(std::string_view script, const Fields& fields) const {
 
 json::value Player::ask(std::string_view script, const Fields& fields) const {
   const json::value answer = post(script, fields);
-  if (answer.at("status") != "success")
+  if (answer.at("status") != "success") {
     throw std::runtime_error(std::string(script) + ": " + json::serialize(answer));
+  }
   return answer.at("data");
 }
 

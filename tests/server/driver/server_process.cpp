@@ -13,8 +13,9 @@ namespace qelvar::server {
 
 ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port) {
   std::array<int, 2> ends{};
-  if (pipe2(ends.data(), O_CLOEXEC) != 0 || (pid_ = fork()) < 0)
+  if (pipe2(ends.data(), O_CLOEXEC) != 0 || (pid_ = fork()) < 0) {
     throw std::runtime_error("cannot start a process");
+  }
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(ends[1], STDOUT_FILENO);

@@ -13,8 +13,9 @@ testing::Matcher<json::value> Has(json::object members) {
   const auto sameKeys = [members](const json::value& actual) {
     json::object found;
     for (const auto& member : members) {
-      if (const json::value* value = actual.as_object().if_contains(member.key()))
+      if (const json::value* value = actual.as_object().if_contains(member.key())) {
         found[member.key()] = *value;
+      }
     }
     return json::value(found);
   };
