@@ -2,6 +2,7 @@
 
 #include "chessgame_module/chat/chat_bubble.h"
 #include "chessgame_module/chess_game_module.h"
+#include "chessgame_module/gameboard/match_layout.h"
 #include "renderers/list_item_renderers.h"
 
 namespace qelvar {
@@ -32,6 +33,9 @@ void ChatInterface::describe() {
   const QRectF card(theme::kGap - x() / scale(), 0, kPageWidth - 2 * theme::kGap,
                     kInputBar.bottom() + theme::kGap);
   addCard(*this, "mc_bg", card);
+  // Drawn over the middle of the board in both looks, so that it covers neither player's name or clock.
+  const qreal top = (boardCentreOnPage().y() - card.height() / 2) * scale() - kMatchScreenOrigin.y();
+  setTransform(QTransform::fromTranslate(0, top - y()));
   addText(*this, "title", {kList.left(), 0, 200, kList.top()}, "Chat", text::strong(20));
   Clip* closeButton = addIconButton(*this, "mc_close_button", "close", {card.right() - 30, kList.top() / 2});
   closeButton->onPress(this, [this] { close(); });

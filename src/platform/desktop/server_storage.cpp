@@ -26,7 +26,10 @@ void ServerStorage::download(const QString& path, qint64 maxBytes, TransferRepor
     if (reply->bytesAvailable() > maxBytes) reply->abort();
   });
   if (QObject* owner = reports.success.owner()) {
-    QObject::connect(owner, &QObject::destroyed, reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    const auto giveUp = [reply] {
+      if (reply->error() == QNetworkReply::NoError) reply->abort();
+    };
+    QObject::connect(owner, &QObject::destroyed, reply, giveUp, Qt::QueuedConnection);
   }
   reportOutcome(reply, reports);
 }

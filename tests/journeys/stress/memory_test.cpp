@@ -35,8 +35,20 @@ class ObjectCount {
   enum Hook { kAdded = 3, kRemoved = 4 };
 };
 
+// The C library counts the small blocks that it keeps for reuse as in use. Full, that cache is always the
+// same.
+void fillAllocatorCache() {
+  constexpr size_t kLargestCached = 1032;
+  for (size_t size = 8; size <= kLargestCached; size += 16) {
+    std::array<void* volatile, 16> blocks{};
+    for (auto& block : blocks) block = malloc(size);
+    for (auto& block : blocks) free(block);
+  }
+}
+
 qint64 heapInUse() {
   if (__sanitizer_get_current_allocated_bytes) return qint64(__sanitizer_get_current_allocated_bytes());
+  fillAllocatorCache();
   return qint64(mallinfo2().uordblks + mallinfo2().hblkhd);
 }
 
