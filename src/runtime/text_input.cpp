@@ -78,6 +78,7 @@ void TextInput::assignFocus() {
   wantsFocus_ = !isOnStage();
   if (wantsFocus_) return;
   proxy_->setFocus();
+  edit_->setFocus();  // the proxy alone would pass the keys on, but show no cursor
   QGuiApplication::inputMethod()->show();
 }
 

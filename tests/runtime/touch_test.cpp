@@ -70,7 +70,9 @@ TEST_F(Touches, ADragFollowsItsOwnFingerWithinItsLimits) {
 TEST_F(Touches, InputsTakeKeysWithinTheirLimitAndPassTheFocusOn) {
   auto* name = root().add<TextInput>(QRectF(0, 0, 200, 40), InputStyle{.maxChars = 3});
   auto* password = root().add<TextInput>(QRectF(0, 100, 200, 40), InputStyle{.masked = true});
+  const QImage unfocused = stage.toImage();
   tap(*name);
+  EXPECT_NE(stage.toImage(), unfocused) << "no cursor shows";
   type("Kaiser");
   key(Qt::Key_Tab);
   type("密码 +");

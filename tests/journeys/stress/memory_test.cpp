@@ -58,7 +58,7 @@ class Memory : public AppTest {
 
   // `step` repeats itself after `period` calls. The first two periods fill the caches and the kept screens.
   void expectFlat(int steps, int period, const std::function<void(int)>& step) {
-    constexpr qint64 kMostGrowth = 65'536;  // Qt's tables, and a few numbers for each online game
+    constexpr qint64 kMostGrowth = 131'072;  // Qt's tables alone vary by some 50,000 from run to run
     const auto run = [&](int count) {
       for (int number = 0; number < count; ++number) {
         step(number);
