@@ -85,7 +85,9 @@ awaitable<void> respondAndClose(beast::tcp_stream& stream, Response response) {
   error_code error;
   stream.socket().shutdown(tcp::socket::shutdown_send, error);
   std::vector<char> unread(16 * 1024);
-  while (!error) co_await stream.async_read_some(asio::buffer(unread), into(error));
+  while (!error) {
+    co_await stream.async_read_some(asio::buffer(unread), into(error));
+  }
 }
 
 bool isMalformedHttp(error_code error) {
@@ -191,7 +193,9 @@ class HttpServer::Loop {
       stream.expires_after(stallTimeout_);
       error_code error;
       co_await http::async_read(stream, buffer, parser, into(error));
-      if (error) co_return co_await refuse(stream, error);
+      if (error) {
+        co_return co_await refuse(stream, error);
+      }
 
       const Message& message = parser.get();
       if (websocket::is_upgrade(message)) {
@@ -199,7 +203,9 @@ class HttpServer::Loop {
         co_return co_await socket->serve(handler_, message, stallTimeout_);
       }
       Outcome outcome = handler_.handle(requestOf(message));
-      if (auto* slow = std::get_if<SlowResponse>(&outcome)) outcome = co_await complete(std::move(*slow));
+      if (auto* slow = std::get_if<SlowResponse>(&outcome)) {
+        outcome = co_await complete(std::move(*slow));
+      }
 
       // Every answer has a body, which the client of a HEAD request would take for the next answer.
       keepAlive = message.keep_alive() && message.method() != http::verb::head;
